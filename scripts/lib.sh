@@ -1,0 +1,30 @@
+# Shared by the start and test scripts: installs missing Debian packages and
+# builds the program. Meant to be sourced.
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlitecpp-dev libsqlite3-dev
+    mdbtools-dev libglib2.0-dev fonts-dejavu-core fonts-urw-base35"
+
+# need_packages PKG...: installs those of the packages that are not installed yet.
+need_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing ${missing[*]} ..."
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+    $sudo apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+}
+
+# build DIR [CMAKE ARGS...]: configures and builds the project in DIR.
+build() {
+    local dir=$1
+    shift
+    cmake -S "$repo" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir"
+}

@@ -1,0 +1,144 @@
+#include "entry_dialog/Form2.h"
+
+#include "entry_dialog/TextLimit.h"
+#include "shared/ActivationWatcher.h"
+#include "shared/Look.h"
+#include "shared/Module1.h"
+#include "shared/MsgBox.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geometry, const QFont &font)
+{
+    auto *label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+} // namespace
+
+Form2::Form2(Recordset &cursor, QWidget *owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_cursor(cursor)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    setFixedSize(twipsSize(3750, 3450));
+
+    Label3 = label(this, "Label3", "Enter Information:", twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
+    QPalette heading = Label3->palette();
+    heading.setColor(QPalette::WindowText, colour(0x00C00000));
+    Label3->setPalette(heading);
+
+    Label1 = label(this, "Label1", "Name:", twipsRect(120, 480, 495, 255), sansFont(8.25, true));
+    txtName2 = new QLineEdit(this);
+    txtName2->setObjectName(QStringLiteral("txtName2"));
+    txtName2->setGeometry(twipsRect(120, 720, 3495, 285));
+    Label1->setBuddy(txtName2);
+
+    Label2 = label(this, "Label2", "Phone Number:", twipsRect(120, 1080, 3615, 255), sansFont(8.25, true));
+    txtNumber2 = new QLineEdit(this);
+    txtNumber2->setObjectName(QStringLiteral("txtNumber2"));
+    txtNumber2->setGeometry(twipsRect(120, 1320, 3495, 285));
+    Label2->setBuddy(txtNumber2);
+
+    Label4 = label(this, "Label4", "Note:", twipsRect(120, 1680, 495, 255), sansFont(8.25, true));
+    txtNote2 = new QPlainTextEdit(this);
+    txtNote2->setObjectName(QStringLiteral("txtNote2"));
+    txtNote2->setGeometry(twipsRect(120, 1920, 3495, 885));
+    txtNote2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNote2->setTabChangesFocus(true);
+    Label4->setBuddy(txtNote2);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipsRect(2400, 3000, 1215, 375));
+    Command1->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    setTabOrder(txtName2, txtNumber2);
+    setTabOrder(txtNumber2, txtNote2);
+    setTabOrder(txtNote2, Command1);
+
+    m_limits = {new TextLimit(txtName2, 21), new TextLimit(txtNumber2, 50), new TextLimit(txtNote2, 150)};
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form2::Activate);
+}
+
+void Form2::Activate()
+{
+    if (Module1::EditMode == 0) {
+        Label3->setText(QStringLiteral("Enter Information"));
+        Label2->setText(QStringLiteral("Phone number: (Use SPACE for multiple)"));
+        m_loaded = {};
+    } else {
+        Label3->setText(QStringLiteral("Modify Information"));
+        Label2->setText(QStringLiteral("Phone number:"));
+        try {
+            m_cursor.MoveFirst();
+            m_cursor.Move(Module1::EditIndex);
+            m_loaded = {txtName.Text(), txtNumber.Text(), txtNote.Text()};
+        } catch (const StoreError &error) {
+            m_loaded = {};
+            MsgBox(this, QString::fromStdString(error.what()));
+        }
+    }
+    for (std::size_t i = 0; i < m_limits.size(); ++i) {
+        m_shown[i] = text(m_loaded[i]);
+        m_limits[i]->setText(m_shown[i]);
+    }
+}
+
+std::string Form2::entered(std::size_t box) const
+{
+    const QString now = box == 0 ? txtName2->text() : box == 1 ? txtNumber2->text() : txtNote2->toPlainText();
+    return now == m_shown[box] ? m_loaded[box] : now.toStdString();
+}
+
+void Form2::Command1_Click()
+{
+    if (txtName2->text().isEmpty()) {
+        MsgBox(this, QStringLiteral("You didn't enter a name"));
+        return;
+    }
+    try {
+        if (Module1::EditMode == 0) {
+            m_cursor.AddNew();
+        } else if (m_cursor.Eof()) {
+            MsgBox(this, QStringLiteral("This contact is no longer in the phone book, so nothing was saved."));
+            return;
+        }
+        txtName.setText(entered(0));
+        txtNumber.setText(entered(1));
+        txtNote.setText(entered(2));
+        // Saved here rather than by the list's next move, so that a failure is
+        // told while the typed values are still in the boxes.
+        m_cursor.Update();
+    } catch (const StoreError &error) {
+        MsgBox(this, QString::fromStdString(error.what()));
+        return;
+    }
+    emit stored();
+    hide();
+    if (QWidget *owner = parentWidget())
+        owner->activateWindow();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store/Recordset.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TextLimit;
+
+// The entry dialog: adds a contact, or changes the one at Module1::EditIndex,
+// through the main window's record cursor. It reads Module1::EditMode each time
+// it becomes active, and again when OK is pressed.
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Form2(Recordset &cursor, QWidget *owner);
+
+signals:
+    // A contact was written; the owner rebuilds its list and clears its pane.
+    void stored();
+
+private:
+    void Activate();
+    void Command1_Click();
+    // The text to write for box i: what was loaded, byte for byte, unless the
+    // user changed it.
+    std::string entered(std::size_t box) const;
+
+    Recordset &m_cursor;
+    BoundField txtName{m_cursor, Field::Name};
+    BoundField txtNumber{m_cursor, Field::Number};
+    BoundField txtNote{m_cursor, Field::Note};
+
+    QLabel *Label3;
+    QLabel *Label1;
+    QLineEdit *txtName2;
+    QLabel *Label2;
+    QLineEdit *txtNumber2;
+    QLabel *Label4;
+    QPlainTextEdit *txtNote2;
+    QPushButton *Command1;
+
+    std::array<TextLimit *, 3> m_limits{};
+    std::array<std::string, 3> m_loaded;
+    std::array<QString, 3> m_shown;
+};

@@ -1,0 +1,91 @@
+#include "entry_dialog/TextLimit.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+
+namespace {
+
+// The length, in UTF-16 units, of the first n characters of text.
+qsizetype leadingCharacters(const QString &text, int n)
+{
+    if (n <= 0)
+        return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (int i = 0; i < n; ++i) {
+        if (finder.toNextBoundary() < 0)
+            return text.size();
+    }
+    return finder.position();
+}
+
+} // namespace
+
+TextLimit::TextLimit(QLineEdit *edit, int characters) : QObject(edit), m_line(edit), m_limit(characters)
+{
+    connect(edit, &QLineEdit::textEdited, this, &TextLimit::lineEdited);
+}
+
+TextLimit::TextLimit(QPlainTextEdit *edit, int characters) : QObject(edit), m_plain(edit), m_limit(characters)
+{
+    connect(edit->document(), &QTextDocument::contentsChange, this, &TextLimit::documentChanged);
+}
+
+int TextLimit::characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+void TextLimit::setText(const QString &text)
+{
+    m_loading = true;
+    if (m_line)
+        m_line->setText(text);
+    else
+        m_plain->setPlainText(text);
+    m_accepted = text;
+    m_loading = false;
+}
+
+void TextLimit::lineEdited(const QString &text)
+{
+    if (characterCount(text) <= m_limit) {
+        m_accepted = text;
+        return;
+    }
+    // What the edit put between the unchanged start and end is the insertion.
+    qsizetype prefix = 0;
+    while (prefix < text.size() && prefix < m_accepted.size() && text[prefix] == m_accepted[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < text.size() - prefix && suffix < m_accepted.size() - prefix
+           && text[text.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
+        ++suffix;
+    const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+    const int room = m_limit - characterCount(text.left(prefix) + text.right(suffix));
+    const QString kept = inserted.left(leadingCharacters(inserted, room));
+    m_accepted = text.left(prefix) + kept + text.right(suffix);
+    m_line->setText(m_accepted);
+    m_line->setCursorPosition(int(prefix + kept.size()));
+}
+
+void TextLimit::documentChanged(int position, int, int added)
+{
+    if (m_loading || added == 0)
+        return;
+    const QString text = m_plain->toPlainText();
+    if (characterCount(text) <= m_limit)
+        return;
+    const QString inserted = text.mid(position, added);
+    const QString rest = text.left(position) + text.mid(position + added);
+    const qsizetype keep = leadingCharacters(inserted, m_limit - characterCount(rest));
+    QTextCursor cursor(m_plain->document());
+    cursor.setPosition(int(position + keep));
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}

@@ -1,0 +1,47 @@
+#include "main_window/ContactDetails.h"
+
+#include <vector>
+
+namespace {
+
+// Every single space separates two pieces, so runs of spaces and spaces at
+// either end give empty pieces; an empty text gives no pieces at all.
+std::vector<std::string_view> splitAtSpaces(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    if (text.empty())
+        return pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t space = text.find(' ', start);
+        pieces.push_back(text.substr(start, space - start));
+        if (space == std::string_view::npos)
+            return pieces;
+        start = space + 1;
+    }
+}
+
+} // namespace
+
+std::string contactDetails(std::string_view numbers, std::string_view note)
+{
+    const std::vector<std::string_view> pieces = splitAtSpaces(numbers);
+    std::string text;
+    text.reserve(numbers.size() + 2 * pieces.size() + note.size() + 32);
+    if (pieces.size() != 1) {
+        text += "Phone Numbers:\r\n";
+        for (std::string_view piece : pieces) {
+            text += piece;
+            text += "\r\n";
+        }
+    } else {
+        text += "Phone Number: ";
+        text += pieces.front();
+        text += "\r\n";
+    }
+    if (!note.empty()) {
+        text += "\nNote: \n    ";
+        text += note;
+    }
+    return text;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The details pane's text for a contact: its numbers, split at every single
+// space and one to a line under a singular or plural heading, then its note.
+// Lines end in CR LF; the note block is introduced by bare line feeds.
+std::string contactDetails(std::string_view numbers, std::string_view note);

@@ -1,0 +1,242 @@
+#include "main_window/Form1.h"
+
+#include "about/frmAbout.h"
+#include "entry_dialog/Form2.h"
+#include "main_window/ContactDetails.h"
+#include "main_window/NameListModel.h"
+#include "shared/ActivationWatcher.h"
+#include "shared/Look.h"
+#include "shared/Module1.h"
+#include "shared/MsgBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr std::uint32_t PaneBack = 0x00C0FFFF;
+constexpr std::uint32_t HeadingText = 0x000000C0;
+
+void paint(QWidget *widget, QPalette::ColorRole backRole, std::uint32_t back, QPalette::ColorRole textRole,
+           QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backRole, colour(back));
+    palette.setColor(textRole, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *heading(QWidget *parent, const char *name, const char *caption, QRect geometry)
+{
+    auto *label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFont(sansFont(8.25, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    paint(label, QPalette::Window, PaneBack, QPalette::WindowText, colour(HeadingText));
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Data1(dbPath)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orlavin"));
+    setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    Label1 = heading(client, "Label1", "            Name / Identity", twipsRect(0, 45, 2700, 255));
+    Label2 = heading(client, "Label2", "              Information", twipsRect(2760, 45, 2655, 255));
+
+    m_names = new NameListModel(this);
+    LstName = new QListView(client);
+    LstName->setObjectName(QStringLiteral("LstName"));
+    LstName->setAccessibleName(QStringLiteral("Names"));
+    LstName->setGeometry(twipsRect(0, 360, 2700, 4140));
+    LstName->setFont(sansFont(9.75, true));
+    LstName->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstName->setUniformItemSizes(true);
+    LstName->setModel(m_names);
+    paint(LstName, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
+    // Keyboard moves select as clicks do; the pane follows the selection.
+    connect(LstName->selectionModel(), &QItemSelectionModel::currentChanged, this, &Form1::LstName_Click);
+
+    LstNumber = new QLabel(client);
+    LstNumber->setObjectName(QStringLiteral("LstNumber"));
+    LstNumber->setGeometry(twipsRect(2760, 360, 2655, 4155));
+    LstNumber->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    LstNumber->setFont(sansFont(9.75, true));
+    LstNumber->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LstNumber->setTextFormat(Qt::PlainText);
+    LstNumber->setWordWrap(true);
+    paint(LstNumber, QPalette::Window, PaneBack, QPalette::WindowText, Qt::black);
+
+    File = menuBar()->addMenu(QStringLiteral("&File"));
+    File->setObjectName(QStringLiteral("File"));
+    File->setSeparatorsCollapsible(false);
+    const std::array<std::pair<const char *, QKeySequence>, 6> entries{{
+        {"Add", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"Delete", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"Modify", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"-", {}},
+        {"-", {}},
+        {"Exit", QKeySequence(Qt::CTRL | Qt::Key_E)},
+    }};
+    for (int i = 0; i < int(entries.size()); ++i) {
+        const auto &[caption, keys] = entries[std::size_t(i)];
+        QAction *action = File->addAction(QString::fromLatin1(caption));
+        action->setSeparator(std::string_view(caption) == "-");
+        action->setShortcut(keys);
+        action->setObjectName(QStringLiteral("mnuFile%1").arg(i));
+        connect(action, &QAction::triggered, this, [this, i] { mnuFile_Click(i); });
+        mnuFile[std::size_t(i)] = action;
+    }
+    mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
+
+    // The client area is laid out in fixed places; the menu bar comes on top.
+    resize(twips(5445), twips(4620) + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form1::Activate);
+}
+
+Form1::~Form1()
+{
+    // The other windows work on the cursor: they go before it does.
+    delete m_entryDialog;
+    delete m_about;
+}
+
+void Form1::refresh_List()
+{
+    // The list is replaced as a whole, so a failed read leaves it as it was,
+    // still matching the positions the cursor knows.
+    std::vector<std::string> names;
+    try {
+        Data1.Requery();
+        names.reserve(std::size_t(Data1.recordCount()));
+        Data1.MoveFirst();
+        while (!Data1.Eof()) {
+            names.push_back(txtName.Text());
+            Data1.MoveNext();
+        }
+    } catch (const StoreError &error) {
+        storeFailed(error);
+        return;
+    }
+    m_names->setNames(std::move(names));
+}
+
+void Form1::Activate()
+{
+    refresh_List();
+}
+
+void Form1::LstName_Click()
+{
+    const int row = LstName->currentIndex().row();
+    if (row < 0)
+        return;
+    try {
+        Data1.MoveFirst();
+        Data1.Move(row);
+        LstNumber->setText(QString::fromStdString(contactDetails(txtNumber.Text(), txtNote.Text())));
+    } catch (const StoreError &error) {
+        storeFailed(error);
+    }
+}
+
+void Form1::mnuFile_Click(int index)
+{
+    switch (index) {
+    case 0:
+        Module1::EditMode = 0;
+        showEntryDialog();
+        break;
+    case 1:
+        if (txtName.Text().empty()) {
+            MsgBox(this, QStringLiteral("No name is selected to delete !!"));
+            break;
+        }
+        try {
+            Data1.Delete();
+        } catch (const StoreError &error) {
+            storeFailed(error);
+            break;
+        }
+        refresh_List();
+        LstNumber->clear();
+        break;
+    case 2:
+        if (txtName.Text().empty()) {
+            MsgBox(this, QStringLiteral("No name is selected to modify !!"));
+            break;
+        }
+        Module1::EditIndex = LstName->currentIndex().row();
+        Module1::EditMode = -1;
+        showEntryDialog();
+        break;
+    case 5:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::showEntryDialog()
+{
+    if (!m_entryDialog) {
+        m_entryDialog = new Form2(Data1, this);
+        connect(m_entryDialog, &Form2::stored, this, [this] {
+            refresh_List();
+            LstNumber->clear();
+        });
+    }
+    m_entryDialog->show();
+    m_entryDialog->raise();
+    m_entryDialog->activateWindow();
+}
+
+void Form1::mnuAbout_Click()
+{
+    if (!m_about)
+        m_about = new frmAbout(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void Form1::storeFailed(const StoreError &error)
+{
+    MsgBox(this, QString::fromStdString(error.what()));
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Ending the program: every window goes at once, and none of them is
+    // asked first.
+    event->accept();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this)
+            window->hide();
+    }
+    QCoreApplication::exit(0);
+}

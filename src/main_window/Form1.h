@@ -1,0 +1,62 @@
+#pragma once
+
+#include "store/Recordset.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <filesystem>
+
+class Form2;
+class frmAbout;
+class NameListModel;
+class QAction;
+class QLabel;
+class QListView;
+class QMenu;
+
+// The main window: the name list, the details pane of the chosen contact and
+// the menus. It owns the record cursor and the current-record fields that every
+// other window works through. Closing it ends the program.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Opens the phone book at dbPath; throws StoreError when it cannot be used.
+    explicit Form1(const std::filesystem::path &dbPath = Recordset::FileName, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Rebuilds the name list from the table, in the table's order; a failure
+    // is told to the user and leaves the list as it was.
+    void refresh_List();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Activate();
+    void LstName_Click();
+    void mnuFile_Click(int index);
+    void mnuAbout_Click();
+    void showEntryDialog();
+    void storeFailed(const StoreError &error);
+
+    Recordset Data1;
+    BoundField txtName{Data1, Field::Name};
+    BoundField txtNumber{Data1, Field::Number};
+    BoundField txtNote{Data1, Field::Note};
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QListView *LstName;
+    NameListModel *m_names;
+    QLabel *LstNumber;
+    QMenu *File;
+    std::array<QAction *, 6> mnuFile{};
+    QAction *mnuAbout;
+
+    QPointer<Form2> m_entryDialog;
+    QPointer<frmAbout> m_about;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <string>
+#include <vector>
+
+// The entries of the name list, kept as the store hands them over (UTF-8) and
+// turned into display text only for the rows the view asks for, so that a
+// rebuild of a large book costs little more than reading it.
+class NameListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setNames(std::vector<std::string> names);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<std::string> m_names;
+};

@@ -1,0 +1,31 @@
+#include "shared/Look.h"
+
+#include <QApplication>
+#include <QPalette>
+
+QColor colour(std::uint32_t value)
+{
+    if (value & 0x80000000u) {
+        const QPalette palette = QApplication::palette();
+        switch (value & 0xFF) {
+        case 7: // menu text
+            return palette.color(QPalette::WindowText);
+        case 10: // active window border
+            return palette.color(QPalette::Button);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont sansFont(double pointSize, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}

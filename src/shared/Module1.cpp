@@ -1,0 +1,8 @@
+#include "shared/Module1.h"
+
+namespace Module1 {
+
+int EditMode = 0;
+int EditIndex = 0;
+
+} // namespace Module1

@@ -1,0 +1,64 @@
+#include "startup/frmSplash.h"
+
+#include "shared/Look.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+frmSplash::frmSplash(QWidget *mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(6390, 3240));
+
+    // The picture is a little wider than the window, so its right edge is cut.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(twipsRect(0, 0, 6480, 3240));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/orlavin/splash.jpg")));
+    Image1->setScaledContents(true);
+    Image1->installEventFilter(this);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::Load()
+{
+    m_mainWindow->show();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent *event)
+{
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Unload();
+}
+
+bool frmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Unload();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::Unload()
+{
+    close();
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+// What stands at the phone book's path, told by the file's first bytes alone:
+// opening a file with a database engine to find out can already change it.
+enum class PhoneFileKind {
+    Missing,
+    Directory,
+    Unreadable,
+    Empty,
+    SQLite,
+    Jet,     // the older Access format, Jet 3 or Jet 4
+    Ace,     // the later Access format
+    Foreign, // anything else
+};
+
+PhoneFileKind detectPhoneFile(const std::filesystem::path &path);

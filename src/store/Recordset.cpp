@@ -1,0 +1,330 @@
+#include "store/Recordset.h"
+
+#include "store/PhoneFile.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+constexpr const char *Table = "\"TelInfo\"";
+constexpr std::array<const char *, 3> Columns{"Name", "Phone No", "Note"};
+
+std::size_t index(Field field) { return static_cast<std::size_t>(field); }
+
+std::string quoted(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    const auto full = std::filesystem::absolute(path, ec);
+    return "\"" + (ec ? path : full).string() + "\"";
+}
+
+std::string columnText(const SQLite::Column &column)
+{
+    return column.isNull() ? std::string() : column.getString();
+}
+
+} // namespace
+
+Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
+{
+    const std::string name = "The phone book " + quoted(path);
+    const std::string untouched = " It was left as it is.";
+
+    bool created = false;
+    switch (detectPhoneFile(path)) {
+    case PhoneFileKind::Missing: {
+        // Claim the name exclusively, so that a file that appeared meanwhile is
+        // never written over.
+        std::FILE *claim = std::fopen(path.string().c_str(), "wbx");
+        if (!claim)
+            throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
+        std::fclose(claim);
+        created = true;
+        break;
+    }
+    case PhoneFileKind::Directory:
+        throw StoreError(name + " is a folder, not a phone book file.");
+    case PhoneFileKind::Unreadable:
+        throw StoreError(name + " cannot be read: " + std::strerror(errno) + ".");
+    case PhoneFileKind::Empty:
+        throw StoreError(name + " is an empty file, not a phone book." + untouched);
+    case PhoneFileKind::Jet:
+    case PhoneFileKind::Ace:
+        throw StoreError(name + " is in the Access format and could not be converted." + untouched);
+    case PhoneFileKind::Foreign:
+        throw StoreError(name + " is not a phone book of this program (it is not an SQLite database)."
+                         + untouched);
+    case PhoneFileKind::SQLite:
+        break;
+    }
+
+    try {
+        m_db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+        m_db->setBusyTimeout(BusyTimeoutMs);
+        // The engine falls back to reading only when the file may not be written.
+        m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
+        if (created) {
+            m_db->exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
+        }
+
+        SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
+        if (!kind.executeStep())
+            throw StoreError(name + " has no table \"TelInfo\"." + untouched);
+        if (kind.getColumn(0).getString() != "table")
+            throw StoreError(name + " holds \"TelInfo\" as a " + kind.getColumn(0).getString()
+                             + ", not as a table." + untouched);
+
+        std::array<bool, 3> found{};
+        SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
+        while (info.executeStep()) {
+            const std::string column = info.getColumn(1).getString();
+            for (std::size_t i = 0; i < Columns.size(); ++i)
+                found[i] = found[i] || sqlite3_stricmp(column.c_str(), Columns[i]) == 0;
+        }
+        for (std::size_t i = 0; i < Columns.size(); ++i) {
+            if (!found[i])
+                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + Columns[i] + "\"."
+                                 + untouched);
+        }
+
+        Requery();
+    } catch (const SQLite::Exception &e) {
+        m_db.reset();
+        if (created)
+            std::filesystem::remove(path);
+        const int code = e.getErrorCode();
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw StoreError(name + " is in use by another program. Close it there and start again.");
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+            throw StoreError(name + " is damaged and cannot be read (" + e.what() + ")." + untouched);
+        throw StoreError(name + " cannot be opened (" + e.what() + ")." + untouched);
+    } catch (const StoreError &) {
+        m_db.reset();
+        if (created)
+            std::filesystem::remove(path);
+        throw;
+    }
+}
+
+void Recordset::Requery()
+{
+    saveChanges();
+    m_readRow.reset();
+    std::vector<std::int64_t> rowids;
+    std::vector<std::string> names;
+    try {
+        SQLite::Statement scan(*m_db, "SELECT rowid, \"Name\" FROM \"TelInfo\" ORDER BY rowid");
+        while (scan.executeStep()) {
+            rowids.push_back(scan.getColumn(0).getInt64());
+            names.push_back(columnText(scan.getColumn(1)));
+        }
+    } catch (const SQLite::Exception &e) {
+        fail(e, "read");
+    }
+    m_rowids = std::move(rowids);
+    m_names = std::move(names);
+    m_pos = 0;
+    m_loaded.reset();
+}
+
+void Recordset::MoveFirst()
+{
+    saveChanges();
+    m_pos = 0;
+    m_loaded.reset();
+}
+
+void Recordset::Move(std::int64_t rows)
+{
+    saveChanges();
+    const std::int64_t size = recordCount();
+    // Before the first or past the last record there is no current record.
+    m_pos = std::clamp(m_pos + rows, std::int64_t{-1}, size);
+    m_loaded.reset();
+}
+
+void Recordset::MoveNext()
+{
+    Move(1);
+}
+
+bool Recordset::Eof() const
+{
+    return m_pos >= recordCount();
+}
+
+void Recordset::AddNew()
+{
+    saveChanges();
+    m_adding = true;
+}
+
+void Recordset::Update()
+{
+    if (!m_adding) {
+        saveChanges();
+        return;
+    }
+    const auto text = [this](Field f) { return m_edits[index(f)].value_or(std::string()); };
+    const std::string name = text(Field::Name);
+    try {
+        SQLite::Statement insert(*m_db,
+                                 "INSERT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
+        insert.bind(1, name);
+        insert.bind(2, text(Field::Number));
+        insert.bind(3, text(Field::Note));
+        insert.exec();
+    } catch (const SQLite::Exception &e) {
+        discardChanges();
+        fail(e, "write");
+    }
+    m_rowids.push_back(m_db->getLastInsertRowid());
+    m_names.push_back(name);
+    discardChanges();
+}
+
+void Recordset::Delete()
+{
+    discardChanges();
+    if (!hasCurrent())
+        return;
+    try {
+        SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE rowid = ?");
+        remove.bind(1, m_rowids[m_pos]);
+        remove.exec();
+    } catch (const SQLite::Exception &e) {
+        fail(e, "write");
+    }
+    m_rowids.erase(m_rowids.begin() + m_pos);
+    m_names.erase(m_names.begin() + m_pos);
+    // The deleted record leaves no current record behind until the next move.
+    m_pos = recordCount();
+    m_loaded.reset();
+}
+
+std::string Recordset::value(Field field) const
+{
+    const auto &edit = m_edits[index(field)];
+    if (m_adding || (edit && hasCurrent()))
+        return edit.value_or(std::string());
+    if (!hasCurrent())
+        return {};
+    if (field == Field::Name)
+        return m_names[m_pos];
+    return loaded()[index(field)];
+}
+
+void Recordset::setValue(Field field, std::string text)
+{
+    if (m_adding) {
+        m_edits[index(field)] = std::move(text);
+        return;
+    }
+    if (!hasCurrent())
+        return;
+    const std::string &stored = field == Field::Name ? m_names[m_pos] : loaded()[index(field)];
+    if (text == stored)
+        m_edits[index(field)].reset();
+    else
+        m_edits[index(field)] = std::move(text);
+}
+
+bool Recordset::hasCurrent() const
+{
+    return m_pos >= 0 && m_pos < recordCount();
+}
+
+const std::array<std::string, 3> &Recordset::loaded() const
+{
+    if (m_loaded)
+        return *m_loaded;
+    std::array<std::string, 3> row;
+    try {
+        if (!m_readRow)
+            m_readRow.emplace(*m_db, "SELECT \"Name\", \"Phone No\", \"Note\" FROM \"TelInfo\" WHERE rowid = ?");
+        m_readRow->bind(1, m_rowids[m_pos]);
+        // A record removed by another instance meanwhile reads as empty.
+        if (m_readRow->executeStep()) {
+            for (std::size_t i = 0; i < row.size(); ++i)
+                row[i] = columnText(m_readRow->getColumn(static_cast<int>(i)));
+        }
+        m_readRow->reset();
+    } catch (const SQLite::Exception &e) {
+        m_readRow.reset();
+        fail(e, "read");
+    }
+    return m_loaded.emplace(std::move(row));
+}
+
+void Recordset::saveChanges()
+{
+    if (m_adding || !hasCurrent()) {
+        // A move abandons a record being added.
+        discardChanges();
+        return;
+    }
+    std::string sql;
+    for (std::size_t i = 0; i < Columns.size(); ++i) {
+        if (m_edits[i])
+            sql += std::string(sql.empty() ? "" : ", ") + "\"" + Columns[i] + "\" = ?";
+    }
+    if (sql.empty())
+        return;
+
+    int changed = 0;
+    try {
+        SQLite::Statement update(*m_db, "UPDATE \"TelInfo\" SET " + sql + " WHERE rowid = ?");
+        int at = 1;
+        for (const auto &edit : m_edits) {
+            if (edit)
+                update.bind(at++, *edit);
+        }
+        update.bind(at, m_rowids[m_pos]);
+        changed = update.exec();
+    } catch (const SQLite::Exception &e) {
+        discardChanges();
+        fail(e, "write");
+    }
+    if (changed == 0) {
+        discardChanges();
+        throw StoreError("The change was not saved: the contact was removed from the phone book "
+                         + quoted(m_path) + " meanwhile.");
+    }
+    if (const auto &name = m_edits[index(Field::Name)])
+        m_names[m_pos] = *name;
+    discardChanges();
+}
+
+void Recordset::discardChanges()
+{
+    m_adding = false;
+    m_edits = {};
+    m_loaded.reset();
+}
+
+void Recordset::fail(const SQLite::Exception &e, const char *doing) const
+{
+    const bool writing = std::strcmp(doing, "write") == 0;
+    const std::string book = "the phone book " + quoted(m_path);
+    const std::string lost = writing ? " The change was not saved." : "";
+    switch (e.getErrorCode()) {
+    case SQLITE_READONLY:
+        throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw StoreError("Another program is using " + book + "." + lost + " Please try again.");
+    case SQLITE_FULL:
+        throw StoreError("There is no room left on the disk for " + book + "." + lost);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw StoreError("The phone book " + quoted(m_path) + " is damaged (" + e.what() + ")." + lost);
+    default:
+        throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
+    }
+}

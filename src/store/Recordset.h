@@ -1,0 +1,102 @@
+#pragma once
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A failure the user is told about; what() is the whole message.
+class StoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The three fields of a contact in "TelInfo".
+enum class Field { Name, Number, Note };
+
+// The record cursor over "TelInfo" in the phone book file.
+//
+// Records are visited in the table's insertion order (rowid). The cursor keeps
+// a keyset, the rowids and names as they were at the last Requery, so that a
+// position means the same record until the next rebuild of the name list, even
+// when another instance changes the file meanwhile. The numbers and note of the
+// current record are read from the file when first asked for.
+//
+// Edits written to the current record are kept until the cursor next moves (or
+// Update is called), and only fields whose text really changed are written, so a
+// value of another type stored by another tool stays as it is unless edited.
+// Every write is its own transaction and is on disk when the call returns.
+class Recordset
+{
+public:
+    static constexpr const char *FileName = "Phone.mdb";
+
+    // Opens the phone book, creating it with an empty "TelInfo" when no file
+    // stands at the path. An existing file is only read and written through
+    // the engine, never created over or changed in structure. Throws
+    // StoreError, naming the file and the problem, when it cannot be used.
+    explicit Recordset(const std::filesystem::path &path);
+
+    // Re-reads the keyset, so that positions follow the table as it is now.
+    void Requery();
+
+    void MoveFirst();
+    void Move(std::int64_t rows);
+    void MoveNext();
+    bool Eof() const;
+
+    void AddNew();
+    void Update();
+    void Delete();
+
+    // The current record's field; empty text when there is no current record.
+    std::string value(Field field) const;
+    // Changes the current record's field; does nothing without a current record.
+    void setValue(Field field, std::string text);
+
+    bool isReadOnly() const { return m_readOnly; }
+    std::int64_t recordCount() const { return static_cast<std::int64_t>(m_rowids.size()); }
+
+private:
+    bool hasCurrent() const;
+    void saveChanges();
+    void discardChanges();
+    const std::array<std::string, 3> &loaded() const;
+    [[noreturn]] void fail(const SQLite::Exception &e, const char *doing) const;
+
+    std::filesystem::path m_path;
+    std::unique_ptr<SQLite::Database> m_db;
+    bool m_readOnly = false;
+
+    std::vector<std::int64_t> m_rowids;
+    std::vector<std::string> m_names;
+    std::int64_t m_pos = 0;
+
+    bool m_adding = false;
+    std::array<std::optional<std::string>, 3> m_edits;
+    mutable std::optional<std::array<std::string, 3>> m_loaded;
+    mutable std::optional<SQLite::Statement> m_readRow;
+};
+
+// One of the current-record fields (txtName, txtNumber, txtNote): a text bound
+// to a field of the cursor's current record.
+class BoundField
+{
+public:
+    BoundField(Recordset &cursor, Field field) : m_cursor(cursor), m_field(field) { }
+
+    std::string Text() const { return m_cursor.value(m_field); }
+    void setText(std::string text) { m_cursor.setValue(m_field, std::move(text)); }
+
+private:
+    Recordset &m_cursor;
+    Field m_field;
+};

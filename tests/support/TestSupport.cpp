@@ -1,0 +1,88 @@
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+std::filesystem::path jetFixtures()
+{
+    const QByteArray env = qgetenv("ORLAVIN_JET_FIXTURES");
+    std::filesystem::path dir = env.isEmpty() ? std::filesystem::path(ORLAVIN_JET_FIXTURES_DEFAULT)
+                                              : std::filesystem::path(env.toStdString());
+    return std::filesystem::is_directory(dir) ? dir : std::filesystem::path();
+}
+
+ScratchDir::ScratchDir() : m_previous(std::filesystem::current_path())
+{
+    std::filesystem::current_path(path());
+}
+
+ScratchDir::~ScratchDir()
+{
+    std::filesystem::current_path(m_previous);
+}
+
+std::filesystem::path ScratchDir::path() const
+{
+    return std::filesystem::path(m_dir.path().toStdString());
+}
+
+void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &rows)
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    db.exec("CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
+    SQLite::Transaction transaction(db);
+    SQLite::Statement insert(db, "INSERT INTO TelInfo VALUES (?, ?, ?)");
+    for (const Row &row : rows) {
+        insert.bind(1, row.name);
+        insert.bind(2, row.number);
+        insert.bind(3, row.note);
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+std::vector<Row> readPhoneBook(const std::filesystem::path &file)
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement select(db, "SELECT \"Name\", \"Phone No\", \"Note\" FROM TelInfo ORDER BY rowid");
+    std::vector<Row> rows;
+    while (select.executeStep())
+        rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString(),
+                        select.getColumn(2).getString()});
+    return rows;
+}
+
+std::string fileBytes(const std::filesystem::path &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+QStringList answerMessages(const std::function<void()> &action)
+{
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << (box->windowTitle() == QLatin1String("Orlavin") ? box->text()
+                                                                   : QStringLiteral("(caption %1) %2")
+                                                                         .arg(box->windowTitle(), box->text()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    return texts;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The folder of the legacy Jet phone books, or an empty path when absent.
+std::filesystem::path jetFixtures();
+
+// A fresh folder that a test makes its current directory while it lives.
+class ScratchDir
+{
+public:
+    ScratchDir();
+    ~ScratchDir();
+    std::filesystem::path path() const;
+    std::filesystem::path file(const std::string &name) const { return path() / name; }
+
+private:
+    QTemporaryDir m_dir;
+    std::filesystem::path m_previous;
+};
+
+// A contact as stored: Name, Phone No, Note.
+struct Row {
+    std::string name, number, note;
+    friend bool operator==(const Row &, const Row &) = default;
+};
+
+// Creates a phone book with the given rows (and the usual three text fields).
+void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &rows);
+// Every row of "TelInfo" in the table's order; NULL reads as empty text.
+std::vector<Row> readPhoneBook(const std::filesystem::path &file);
+std::string fileBytes(const std::filesystem::path &file);
+
+// Runs action while answering every message box it shows with OK, and returns
+// the texts of those boxes in order. A box's caption is checked to be the
+// application title.
+QStringList answerMessages(const std::function<void()> &action);
