@@ -10,6 +10,9 @@
 
 int orlavinMain(int argc, char *argv[])
 {
+    // The pictures are compiled into this static library; without a reference
+    // the linker leaves them out of the program.
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
