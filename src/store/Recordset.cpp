@@ -65,7 +65,9 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
     }
 
     try {
-        m_db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
+        // Only the thread that opened it uses the connection, so SQLite need not
+        // lock it around every call.
+        m_db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         m_db->setBusyTimeout(BusyTimeoutMs);
         // The engine falls back to reading only when the file may not be written.
         m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
@@ -116,21 +118,50 @@ void Recordset::Requery()
 {
     saveChanges();
     m_readRow.reset();
-    std::vector<std::int64_t> rowids;
-    std::vector<std::string> names;
     try {
-        SQLite::Statement scan(*m_db, "SELECT rowid, \"Name\" FROM \"TelInfo\" ORDER BY rowid");
-        while (scan.executeStep()) {
-            rowids.push_back(scan.getColumn(0).getInt64());
-            names.push_back(columnText(scan.getColumn(1)));
+        // SQLite counts the commits of other connections; when there was none
+        // and this cursor wrote nothing since the last read, the table is as
+        // the keyset holds it.
+        const std::int64_t version = m_db->execAndGet("PRAGMA data_version").getInt64();
+        if (m_scannedVersion != version) {
+            readKeyset();
+            m_scannedVersion = version;
         }
     } catch (const SQLite::Exception &e) {
         fail(e, "read");
     }
-    m_rowids = std::move(rowids);
-    m_names = std::move(names);
     m_pos = 0;
     m_loaded.reset();
+}
+
+void Recordset::readKeyset()
+{
+    std::vector<std::int64_t> rowids;
+    std::vector<std::string> names;
+    // The book seldom changes size between two reads.
+    rowids.reserve(m_rowids.size());
+    names.reserve(m_names.size());
+
+    // Read with SQLite's own calls: in a large book the wrapper's objects for
+    // every column of every row cost more than the reading itself.
+    sqlite3 *db = m_db->getHandle();
+    sqlite3_stmt *statement = nullptr;
+    int result = sqlite3_prepare_v2(db, "SELECT rowid, \"Name\" FROM \"TelInfo\" ORDER BY rowid", -1, &statement,
+                                    nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> scan(statement, sqlite3_finalize);
+    if (result != SQLITE_OK)
+        throw SQLite::Exception(db, result);
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        rowids.push_back(sqlite3_column_int64(statement, 0));
+        // As bytes, so that a value stored as a blob keeps every byte.
+        const auto *name = static_cast<const char *>(sqlite3_column_blob(statement, 1));
+        names.emplace_back(name ? name : "", std::size_t(sqlite3_column_bytes(statement, 1)));
+    }
+    if (result != SQLITE_DONE)
+        throw SQLite::Exception(db, result);
+
+    m_rowids = std::move(rowids);
+    m_names = std::move(names);
 }
 
 void Recordset::MoveFirst()
@@ -173,6 +204,7 @@ void Recordset::Update()
     }
     const auto text = [this](Field f) { return m_edits[index(f)].value_or(std::string()); };
     const std::string name = text(Field::Name);
+    m_scannedVersion.reset();
     try {
         SQLite::Statement insert(*m_db,
                                  "INSERT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
@@ -194,6 +226,7 @@ void Recordset::Delete()
     discardChanges();
     if (!hasCurrent())
         return;
+    m_scannedVersion.reset();
     try {
         SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE rowid = ?");
         remove.bind(1, m_rowids[m_pos]);
@@ -264,6 +297,9 @@ const std::array<std::string, 3> &Recordset::loaded() const
 
 void Recordset::saveChanges()
 {
+    // Every move passes here; most have nothing to save.
+    if (!m_adding && std::none_of(m_edits.begin(), m_edits.end(), [](const auto &edit) { return edit.has_value(); }))
+        return;
     if (m_adding || !hasCurrent()) {
         // A move abandons a record being added.
         discardChanges();
@@ -278,6 +314,7 @@ void Recordset::saveChanges()
         return;
 
     int changed = 0;
+    m_scannedVersion.reset();
     try {
         SQLite::Statement update(*m_db, "UPDATE \"TelInfo\" SET " + sql + " WHERE rowid = ?");
         int at = 1;

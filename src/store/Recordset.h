@@ -46,6 +46,7 @@ public:
     explicit Recordset(const std::filesystem::path &path);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
+    // A table nobody has written since the last read is not read again.
     void Requery();
 
     void MoveFirst();
@@ -67,6 +68,7 @@ public:
 
 private:
     bool hasCurrent() const;
+    void readKeyset();
     void saveChanges();
     void discardChanges();
     const std::array<std::string, 3> &loaded() const;
@@ -76,6 +78,9 @@ private:
     std::unique_ptr<SQLite::Database> m_db;
     bool m_readOnly = false;
 
+    // SQLite's data_version when the keyset was read, while this cursor has
+    // written nothing since: the keyset then still matches the table.
+    std::optional<std::int64_t> m_scannedVersion;
     std::vector<std::int64_t> m_rowids;
     std::vector<std::string> m_names;
     std::int64_t m_pos = 0;
