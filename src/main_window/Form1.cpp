@@ -141,7 +141,10 @@ void Form1::refresh_List()
         storeFailed(error);
         return;
     }
-    m_names->setNames(std::move(names));
+    // Unchanged names keep their layout but lose the selection, as rebuilt
+    // ones would.
+    if (!m_names->setNames(std::move(names)))
+        LstName->selectionModel()->clear();
 }
 
 void Form1::Activate()

@@ -1,10 +1,13 @@
 #include "main_window/NameListModel.h"
 
-void NameListModel::setNames(std::vector<std::string> names)
+bool NameListModel::setNames(std::vector<std::string> names)
 {
+    if (names == m_names)
+        return false;
     beginResetModel();
     m_names = std::move(names);
     endResetModel();
+    return true;
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const

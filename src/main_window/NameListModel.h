@@ -15,7 +15,9 @@ class NameListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setNames(std::vector<std::string> names);
+    // Returns false, leaving the model untouched, when the names are the ones
+    // it holds already: the view then need not lay out every row again.
+    bool setNames(std::vector<std::string> names);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
