@@ -31,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -164,13 +165,15 @@ private:
 
 // The main window on a copy of a book, shown, with its first list painted.
 struct Window {
-    explicit Window(int contacts) : form(books->copy(contacts))
+    explicit Window(int contacts) : file(books->copy(contacts)), form(file)
     {
         list = form.findChild<QListView *>(QStringLiteral("LstName"));
         paints = new EventCounter(list->viewport(), QEvent::Paint);
         QObject::connect(list->model(), &QAbstractItemModel::modelReset, [this] { ++resets; });
         form.show();
-        ready = settle([&] { return resets > 0 && paints->count > 0 && rows() == contacts; });
+        // The activation has rebuilt the list by the time the window is active.
+        ready = settle([&] { return QApplication::activeWindow() == &form && paints->count > 0; })
+                && rows() == contacts;
     }
     int rows() const { return list->model()->rowCount(); }
     bool listPainted(int resetsBefore, int paintsBefore)
@@ -178,6 +181,7 @@ struct Window {
         return settle([&] { return resets > resetsBefore && paints->count > paintsBefore; });
     }
 
+    fs::path file;
     Form1 form;
     QListView *list;
     EventCounter *paints;
@@ -212,12 +216,27 @@ void floorRead(benchmark::State &state, int contacts)
     sqlite3_close(db);
 }
 
+// A change by another program to the last contact's note (or, with names,
+// to its name), so that the next refresh_List must read the book again.
+void changeElsewhere(const fs::path &file, int round, bool name)
+{
+    SQLite::Database other(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement update(other, name ? "UPDATE \"TelInfo\" SET \"Name\" = ? WHERE rowid = (SELECT max(rowid) FROM \"TelInfo\")"
+                                         : "UPDATE \"TelInfo\" SET \"Note\" = ? WHERE rowid = (SELECT max(rowid) FROM \"TelInfo\")");
+    update.bind(1, "Changed " + std::to_string(round % 2));
+    update.exec();
+}
+
+// refresh_List alone, each time after another program changed a note, so that
+// it reads every name again but the list keeps its layout.
 void refreshList(benchmark::State &state, int contacts)
 {
     Window w(contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
+    int round = 0;
     for (auto _ : state) {
+        changeElsewhere(w.file, ++round, false);
         const auto start = Clock::now();
         w.form.refresh_List();
         state.SetIterationTime(seconds(start));
@@ -225,18 +244,31 @@ void refreshList(benchmark::State &state, int contacts)
     }
 }
 
-// refresh_List as the activation runs it, and the paint of the list after it.
-void activation(benchmark::State &state, int contacts)
+// An activation as on coming back from the entry dialog or the About box with
+// the book unchanged: refresh_List, and the paint of the list that loses its
+// selection. With changedName another program renamed a contact first, so the
+// list is laid out again before it is painted.
+void activation(benchmark::State &state, int contacts, bool changedName)
 {
     Window w(contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
+    int round = 0;
     for (auto _ : state) {
+        if (contacts > 0) {
+            w.list->setCurrentIndex(w.list->model()->index(contacts / 2, 0));
+            QCoreApplication::processEvents();
+        }
+        if (changedName)
+            changeElsewhere(w.file, ++round, true);
         const int resets = w.resets, paints = w.paints->count;
         const auto start = Clock::now();
         w.form.refresh_List();
-        if (!w.listPainted(resets, paints))
+        if (contacts > 0
+            && !settle([&] { return w.paints->count > paints && (!changedName || w.resets > resets); }))
             return state.SkipWithError("the list was not painted");
+        if (contacts == 0)
+            QCoreApplication::processEvents();
         state.SetIterationTime(seconds(start));
     }
 }
@@ -457,6 +489,9 @@ public:
             std::printf("%24d", size);
         std::printf("\n");
         for (const char *what : Order) {
+            if (std::none_of(m_figures.begin(), m_figures.end(),
+                             [&](const auto &size) { return size.second.count(what) > 0; }))
+                continue;
             std::printf("%-18s", what);
             for (const auto &[size, figures] : m_figures) {
                 const auto it = figures.find(what);
@@ -482,9 +517,10 @@ public:
     }
 
 private:
-    static constexpr std::array<const char *, 12> Order{
-        "floor",      "startup",    "refresh_List", "activation", "click_first", "click_middle",
-        "click_last", "move_first", "move_middle",  "move_last",  "add",         "delete"};
+    static constexpr std::array<const char *, 13> Order{
+        "floor",       "startup",      "refresh_List", "activation", "activation_renamed",
+        "click_first", "click_middle", "click_last",   "move_first", "move_middle",
+        "move_last",   "add",          "delete"};
 
     double figure(int size, const char *what) const
     {
@@ -539,9 +575,10 @@ void registerAll()
         add("floor", size, floorRead);
         add("startup", size, startup)->UseManualTime()->Iterations(5);
         add("refresh_List", size, refreshList)->UseManualTime();
-        add("activation", size, activation)->UseManualTime();
+        add("activation", size, activation, false)->UseManualTime();
         if (size == 0)
             continue;
+        add("activation_renamed", size, activation, true)->UseManualTime();
         add("click_first", size, click, 0)->UseManualTime();
         add("click_middle", size, click, 1)->UseManualTime();
         add("click_last", size, click, 2)->UseManualTime();
