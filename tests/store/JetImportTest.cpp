@@ -7,7 +7,7 @@
 #include "store/JetImport.h"
 #include "store/Recordset.h"
 
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
