@@ -1,4 +1,4 @@
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 
 #include "about/SysInfo.h"
 #include "about/frmAbout.h"
@@ -6,10 +6,10 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -26,7 +26,7 @@ private slots:
     void everyWayOfClosingUnloadsItAndTheListIsRebuilt_data();
     void everyWayOfClosingUnloadsItAndTheListIsRebuilt();
     void systemInfoWithoutAToolTellsSoAndStaysOpen();
-    void textsKeepInsideTheirBoxes();
+    void everyTextKeepsInsideItsBoxAndThePictureShows();
 
 private:
     frmAbout *openAbout();
@@ -42,8 +42,7 @@ void AboutBoxTest::init()
     makePhoneBook(m_dir->file("Phone.mdb"), {{"Ada", "1", ""}, {"Bert", "2", ""}});
     m_main = std::make_unique<Form1>(m_dir->file("Phone.mdb"));
     m_main->show();
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(activate(m_main.get()));
 }
 
 void AboutBoxTest::cleanup()
@@ -56,16 +55,12 @@ frmAbout *AboutBoxTest::openAbout()
 {
     m_main->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
     auto *box = m_main->findChild<frmAbout *>(QStringLiteral("frmAbout"));
-    // A modeless dialog counts as active while its owner is, so wait for the
-    // application's active window instead.
-    if (!QTest::qWaitFor([box] { return box && QApplication::activeWindow() == box; }))
-        return nullptr;
-    return box;
+    return box && waitForFocus(box) ? box : nullptr;
 }
 
 int AboutBoxTest::listedNames() const
 {
-    return m_main->findChild<QAbstractItemView *>(QStringLiteral("LstName"))->model()->rowCount();
+    return listEntries(m_main->findChild<QListView *>(QStringLiteral("LstName"))).size();
 }
 
 void AboutBoxTest::aboutShowsOneBoxAndBringsItForward()
@@ -74,8 +69,7 @@ void AboutBoxTest::aboutShowsOneBoxAndBringsItForward()
     QVERIFY(box);
     QVERIFY(!box->isModal());
 
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(activate(m_main.get()));
     QCOMPARE(openAbout(), box);
     QCOMPARE(m_main->findChildren<frmAbout *>().size(), 1);
 }
@@ -106,7 +100,7 @@ void AboutBoxTest::everyWayOfClosingUnloadsItAndTheListIsRebuilt()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QTRY_VERIFY(!box);
-    QTRY_COMPARE(QApplication::activeWindow(), m_main.get());
+    QVERIFY(waitForFocus(m_main.get()));
     QCOMPARE(listedNames(), 3);
 }
 
@@ -123,13 +117,16 @@ void AboutBoxTest::systemInfoWithoutAToolTellsSoAndStaysOpen()
 
     QCOMPARE(messages, QStringList{QString::fromLatin1(SysInfoUnavailable)});
     QVERIFY(box->isVisible());
-    QTRY_COMPARE(QApplication::activeWindow(), box);
+    QVERIFY(waitForFocus(box));
 }
 
-void AboutBoxTest::textsKeepInsideTheirBoxes()
+void AboutBoxTest::everyTextKeepsInsideItsBoxAndThePictureShows()
 {
     frmAbout *box = openAbout();
     QVERIFY(box);
+    const auto *picture = box->findChild<QLabel *>(QStringLiteral("picIcon"));
+    QVERIFY(!picture->pixmap().isNull());
+    QCOMPARE(picture->size(), picture->pixmap().size());
     for (QLabel *label : box->findChildren<QLabel *>()) {
         if (label->text().isEmpty() || label->objectName() == QLatin1String("Label1"))
             continue;
