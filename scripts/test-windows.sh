@@ -20,6 +20,7 @@ export WINEPREFIX="$dir/wine-prefix" WINEARCH=win32 WINEDEBUG=-all
 # Wine's background services would hold ctest's output pipe open: with the
 # server already up they belong to it, and stopping it afterwards ends them.
 mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true # one left behind by an interrupted run
 wineserver -p
 trap 'wineserver -k || true' EXIT
 wine cmd /c exit >/dev/null 2>&1
