@@ -8,4 +8,11 @@ need_packages $build_packages libgtest-dev libbenchmark-dev xvfb xauth openbox x
 
 build "$repo/build-tests" -DBUILD_TESTING=ON
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
+
+# The same tests again built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets, each for a bounded time from its seed corpus.
+need_packages clang libclang-rt-14-dev
+build "$repo/build-asan" -DBUILD_TESTING=ON -DORLAVIN_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$repo/build-asan" --output-on-failure -j "$(nproc)"
+
 "$repo/scripts/test-windows.sh"
