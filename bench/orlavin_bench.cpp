@@ -338,9 +338,10 @@ void addOrDelete(benchmark::State &state, int contacts, bool timeAdd)
         dialog->findChild<QLineEdit *>(QStringLiteral("txtNumber2"))->setText(QStringLiteral("5550100 5550199"));
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtNote2"))->setPlainText(QStringLiteral("Added"));
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        // The dialog's store and the main window's activation each rebuild the list.
+        // The dialog's store rebuilds the list, and so does the main window's
+        // activation, which is over once the window is active.
         if (!settle([&] {
-                return w.resets >= resets + 2 && w.paints->count > paints && QApplication::activeWindow() == &w.form;
+                return w.resets > resets && w.paints->count > paints && QApplication::activeWindow() == &w.form;
             }))
             return state.SkipWithError("the main window did not show the added name");
         if (timeAdd)
@@ -469,9 +470,12 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+            failed = failed || run.error_occurred;
+            // With repetitions, the median of them.
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if (run.error_occurred || !(single || run.aggregate_name == "median"))
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string &name = run.run_name.function_name;
             const auto slash = name.find('/');
             const std::string what = name.substr(0, slash);
             const int size = std::stoi(name.substr(slash + 1));
@@ -515,6 +519,8 @@ public:
         std::printf("\n");
         goals();
     }
+
+    bool failed = false;
 
 private:
     static constexpr std::array<const char *, 13> Order{
@@ -613,5 +619,5 @@ int main(int argc, char *argv[])
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed ? 1 : 0;
 }
