@@ -38,7 +38,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <random>
 #include <string>
@@ -127,8 +126,6 @@ private:
     std::map<int, fs::path> m_books;
 };
 
-Books *books;
-
 // Runs the event loop until ready() holds; false after 30 s without.
 template <typename Ready>
 bool settle(Ready ready)
@@ -165,7 +162,7 @@ private:
 
 // The main window on a copy of a book, shown, with its first list painted.
 struct Window {
-    explicit Window(int contacts) : file(books->copy(contacts)), form(file)
+    Window(Books &books, int contacts) : file(books.copy(contacts)), form(file)
     {
         list = form.findChild<QListView *>(QStringLiteral("LstName"));
         paints = new EventCounter(list->viewport(), QEvent::Paint);
@@ -204,10 +201,10 @@ struct Window {
     return names;
 }
 
-void floorRead(benchmark::State &state, int contacts)
+void floorRead(benchmark::State &state, Books &books, int contacts)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(books->original(contacts).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(books.original(contacts).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                         nullptr)
         != SQLITE_OK)
         return state.SkipWithError("the book could not be opened");
@@ -229,9 +226,9 @@ void changeElsewhere(const fs::path &file, int round, bool name)
 
 // refresh_List alone, each time after another program changed a note, so that
 // it reads every name again but the list keeps its layout.
-void refreshList(benchmark::State &state, int contacts)
+void refreshList(benchmark::State &state, Books &books, int contacts)
 {
-    Window w(contacts);
+    Window w(books, contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
     int round = 0;
@@ -248,9 +245,9 @@ void refreshList(benchmark::State &state, int contacts)
 // the book unchanged: refresh_List, and the paint of the list that loses its
 // selection. With changedName another program renamed a contact first, so the
 // list is laid out again before it is painted.
-void activation(benchmark::State &state, int contacts, bool changedName)
+void activation(benchmark::State &state, Books &books, int contacts, bool changedName)
 {
-    Window w(contacts);
+    Window w(books, contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
     int round = 0;
@@ -281,9 +278,9 @@ int position(int contacts, int where)
 // A mouse click on the first, middle or last name, until the list shows the
 // selection; the current item is cleared between clicks, as a click on another
 // name would.
-void click(benchmark::State &state, int contacts, int where)
+void click(benchmark::State &state, Books &books, int contacts, int where)
 {
-    Window w(contacts);
+    Window w(books, contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
     const QModelIndex index = w.list->model()->index(position(contacts, where), 0);
@@ -306,9 +303,9 @@ void click(benchmark::State &state, int contacts, int where)
 }
 
 // The cursor's move to a position as a click makes it, with the numbers read.
-void move(benchmark::State &state, int contacts, int where)
+void move(benchmark::State &state, Books &books, int contacts, int where)
 {
-    Recordset cursor(books->copy(contacts));
+    Recordset cursor(books.copy(contacts));
     const int at = position(contacts, where);
     for (auto _ : state) {
         cursor.MoveFirst();
@@ -320,9 +317,9 @@ void move(benchmark::State &state, int contacts, int where)
 // An add through the File menu and the entry dialog, until the main window is
 // active again with the new name painted; a delete of the last name through the
 // File menu, until the list is painted. Each iteration does both and times one.
-void addOrDelete(benchmark::State &state, int contacts, bool timeAdd)
+void addOrDelete(benchmark::State &state, Books &books, int contacts, bool timeAdd)
 {
-    Window w(contacts);
+    Window w(books, contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
     auto *add = w.form.findChild<QAction *>(QStringLiteral("mnuFile0"));
@@ -417,12 +414,12 @@ int startupChild(const char *folder, int contacts, int reportFd)
 
 // Starts the program on a book; returns the seconds until its list was painted
 // and its peak memory, or a negative time when it failed.
-std::pair<double, long> startProgram(int contacts)
+std::pair<double, long> startProgram(Books &books, int contacts)
 {
     int fds[2];
     if (pipe(fds) != 0)
         return {-1, 0};
-    const std::string folder = books->original(contacts).parent_path().string();
+    const std::string folder = books.original(contacts).parent_path().string();
     const std::string count = std::to_string(contacts), fd = std::to_string(fds[1]);
     std::vector<char *> argv{const_cast<char *>("orlavin_bench"), const_cast<char *>("--startup-child"),
                              const_cast<char *>(folder.c_str()), const_cast<char *>(count.c_str()),
@@ -445,12 +442,12 @@ std::pair<double, long> startProgram(int contacts)
     return {took, std::atol(reply.c_str())};
 }
 
-void startup(benchmark::State &state, int contacts)
+void startup(benchmark::State &state, Books &books, int contacts)
 {
-    books->original(contacts);
+    books.original(contacts);
     double peak = 0;
     for (auto _ : state) {
-        const auto [took, memory] = startProgram(contacts);
+        const auto [took, memory] = startProgram(books, contacts);
         if (took < 0)
             return state.SkipWithError("the program did not show its list");
         state.SetIterationTime(took);
@@ -571,11 +568,13 @@ private:
     std::map<int, double> m_peakMb;
 };
 
-void registerAll()
+void registerAll(Books &books)
 {
-    const auto add = [](const std::string &what, int size, auto fn, auto... args) {
-        return benchmark::RegisterBenchmark((what + "/" + std::to_string(size)).c_str(), fn, size, args...)
-            ->Unit(benchmark::kMillisecond);
+    const auto add = [&books](const std::string &what, int size, auto fn, auto... args) {
+        const std::string name = what + "/" + std::to_string(size);
+        return benchmark::RegisterBenchmark(name.c_str(), [=, &books](benchmark::State &state) {
+                   fn(state, books, size, args...);
+               })->Unit(benchmark::kMillisecond);
     };
     for (int size : Sizes) {
         add("floor", size, floorRead);
@@ -612,10 +611,8 @@ int main(int argc, char *argv[])
     setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
     quietOffscreenNotes();
     QApplication app(argc, argv);
-    Books run;
-    books = &run;
-
-    registerAll();
+    Books books;
+    registerAll(books);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
