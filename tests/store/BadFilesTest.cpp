@@ -2,7 +2,7 @@
 // with a message that names the problem, and is left exactly as it was.
 
 #include "FaultHelpers.h"
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 #include "store/Recordset.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

@@ -4,7 +4,7 @@
 // a fixed one) replays a failing run.
 
 #include "DriverProcess.h"
-#include "support/TestSupport.h"
+#include "TestSupport.h"
 #include "store/Recordset.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

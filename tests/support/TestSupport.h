@@ -38,6 +38,16 @@ void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &ro
 std::vector<Row> readPhoneBook(const std::filesystem::path &file);
 std::string fileBytes(const std::filesystem::path &file);
 
+class QListView;
+class QWidget;
+
+// The entries a list view shows, in order.
+QStringList listEntries(const QListView *list);
+// Clicks entry row of a list view where a person would.
+void clickRow(QListView *list, int row);
+// Activates a window and waits until it is the active one.
+bool activate(QWidget *window);
+
 // Runs action while answering every message box it shows with OK, and returns
 // the texts of those boxes in order. A box's caption is checked to be the
 // application title.
