@@ -103,14 +103,21 @@ void Form2::Activate()
         }
     }
     for (std::size_t i = 0; i < m_limits.size(); ++i) {
-        m_shown[i] = text(m_loaded[i]);
-        m_limits[i]->setText(m_shown[i]);
+        m_limits[i]->setText(text(m_loaded[i]));
+        // Compared with what the box made of the value, not with the value: a
+        // line edit cuts a long text, a plain text edit turns CRLF into LF.
+        m_shown[i] = boxText(i);
     }
+}
+
+QString Form2::boxText(std::size_t box) const
+{
+    return box == 0 ? txtName2->text() : box == 1 ? txtNumber2->text() : txtNote2->toPlainText();
 }
 
 std::string Form2::entered(std::size_t box) const
 {
-    const QString now = box == 0 ? txtName2->text() : box == 1 ? txtNumber2->text() : txtNote2->toPlainText();
+    const QString now = boxText(box);
     return now == m_shown[box] ? m_loaded[box] : now.toStdString();
 }
 
