@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -324,7 +325,20 @@ void Recordset::fail(const SQLite::Exception &e, const char *doing) const
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         throw StoreError("The phone book " + quoted(m_path) + " is damaged (" + e.what() + ")." + lost);
+    case SQLITE_IOERR:
+        // The engine tells a file made read-only meanwhile only as a failed
+        // write; opening it for writing, neither creating nor cutting it, can.
+        if (writing && !std::fstream(m_path, std::ios::binary | std::ios::in | std::ios::out))
+            throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
+        break;
+    case SQLITE_CANTOPEN:
+        // The one file a write opens is the journal beside the phone book.
+        if (writing)
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " cannot be changed: no file can be created in its folder." + lost);
+        break;
     default:
-        throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
+        break;
     }
+    throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
 }
