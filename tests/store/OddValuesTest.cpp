@@ -22,11 +22,15 @@
 
 namespace {
 
+// Lines of some 600 characters, ended with CRLF as another tool may write them.
 std::string megabyteNote()
 {
+    std::string line;
+    for (int i = 0; i < 40; ++i)
+        line += "call after six ";
     std::string note;
     while (note.size() < 1024 * 1024)
-        note += note.size() % 4096 == 0 ? "\r\n" : "call after six ";
+        note += line + "\r\n";
     return note;
 }
 
@@ -99,8 +103,9 @@ void OddValuesTest::cleanup()
 std::vector<std::string> OddValuesTest::stored() const
 {
     SQLite::Database db(book().string(), SQLite::OPEN_READONLY);
-    SQLite::Statement select(db, "SELECT typeof(\"Name\") || ':' || hex(\"Name\"), typeof(\"Phone No\") || ':' || "
-                                 "hex(\"Phone No\"), typeof(\"Note\") || ':' || hex(\"Note\") FROM TelInfo ORDER BY rowid");
+    SQLite::Statement select(db, "SELECT typeof(\"Name\") || ':' || hex(\"Name\"),"
+                                 " typeof(\"Phone No\") || ':' || hex(\"Phone No\"),"
+                                 " typeof(\"Note\") || ':' || hex(\"Note\") FROM TelInfo ORDER BY rowid");
     std::vector<std::string> values;
     while (select.executeStep()) {
         for (int i = 0; i < 3; ++i)
@@ -113,11 +118,12 @@ std::string OddValuesTest::text(int row, int field) const
 {
     SQLite::Database db(book().string(), SQLite::OPEN_READONLY);
     const char *columns[] = {"\"Name\"", "\"Phone No\"", "\"Note\""};
-    SQLite::Statement select(db, std::string("SELECT ") + columns[field] + " FROM TelInfo ORDER BY rowid LIMIT 1 OFFSET ?");
+    SQLite::Statement select(db, std::string("SELECT ") + columns[field]
+                                     + " FROM TelInfo ORDER BY rowid LIMIT 1 OFFSET ?");
     select.bind(1, row);
     select.executeStep();
-    const SQLite::Column value = select.getColumn(0);
-    return value.isNull() ? std::string() : std::string(static_cast<const char *>(value.getBlob()), std::size_t(value.getBytes()));
+    // Every type as text, the way the store reads it; NULL as empty text.
+    return select.getColumn(0).getString();
 }
 
 // Clicks the name at row and opens the entry dialog on it.
@@ -167,11 +173,12 @@ void OddValuesTest::modifyingTheNameLeavesTheOtherFieldsAsStored()
     for (int row = 1; row < int(OddRows.size()); ++row) {
         QWidget *dialog = modify(row);
         QVERIFY(dialog);
-        auto *name = dialog->findChild<QLineEdit *>("txtName2");
-        name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("New %1").arg(row));
+        auto *box = dialog->findChild<QLineEdit *>("txtName2");
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("New %1").arg(row));
         QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-        expected[std::size_t(row) * 3] = "text:" + QByteArray("New " + QByteArray::number(row)).toHex().toUpper().toStdString();
+        const QByteArray name = "New " + QByteArray::number(row);
+        expected[std::size_t(row) * 3] = "text:" + name.toHex().toUpper().toStdString();
     }
     QCOMPARE(stored(), expected);
 }
