@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -30,6 +31,42 @@ std::string columnText(const SQLite::Column &column)
     return column.isNull() ? std::string() : column.getString();
 }
 
+// Makes a phone book with an empty "TelInfo" at path, whole or not at all: it
+// is built beside path under a name of its own and linked into place once
+// complete, so that the program killed meanwhile leaves no half-made file
+// there, and a file that appeared at path meanwhile is never written over.
+void createPhoneBook(const std::filesystem::path &path, const std::string &name)
+{
+    std::filesystem::path draft = path;
+    draft += "-new" + std::to_string(std::random_device()());
+    // Made here rather than by the engine, for the system's reason when it
+    // cannot be.
+    std::FILE *claim = std::fopen(draft.string().c_str(), "wbx");
+    if (!claim)
+        throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
+    std::fclose(claim);
+    std::error_code placed;
+    try {
+        SQLite::Database db(draft.string(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
+    } catch (const SQLite::Exception &e) {
+        std::filesystem::remove(draft, placed);
+        throw StoreError(name + " could not be created (" + e.what() + ").");
+    }
+    std::filesystem::create_hard_link(draft, path, placed);
+    if (placed && placed != std::errc::file_exists && !std::filesystem::exists(path)) {
+        // A file system without hard links, such as FAT: moving the draft is
+        // the next best; only a file appearing in that very instant is lost.
+        std::filesystem::rename(draft, path, placed);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    if (placed == std::errc::file_exists)
+        throw StoreError(name + " was created by another program at the same moment. Please start again.");
+    if (placed)
+        throw StoreError(name + " could not be created: " + placed.message() + ".");
+}
+
 } // namespace
 
 Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
@@ -39,16 +76,10 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
     bool created = false;
     switch (detectPhoneFile(path)) {
-    case PhoneFileKind::Missing: {
-        // Claim the name exclusively, so that a file that appeared meanwhile is
-        // never written over.
-        std::FILE *claim = std::fopen(path.string().c_str(), "wbx");
-        if (!claim)
-            throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
-        std::fclose(claim);
+    case PhoneFileKind::Missing:
+        createPhoneBook(path, name);
         created = true;
         break;
-    }
     case PhoneFileKind::Directory:
         throw StoreError(name + " is a folder, not a phone book file.");
     case PhoneFileKind::Unreadable:
@@ -70,9 +101,6 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         m_db->setBusyTimeout(BusyTimeoutMs);
         // The engine falls back to reading only when the file may not be written.
         m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
-        if (created) {
-            m_db->exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
-        }
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())
