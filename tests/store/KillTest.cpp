@@ -129,3 +129,29 @@ TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileThatOpens)
     RecordProperty("storedButUnconfirmed", appliedUnconfirmed);
     RecordProperty("killedInWrite", killedInWrite);
 }
+
+TEST(Kill, OnFirstUseLeavesEitherNoPhoneBookOrOneThatOpens)
+{
+    const unsigned runSeed = seed();
+    SCOPED_TRACE("ORLAVIN_KILL_SEED=" + std::to_string(runSeed));
+    std::mt19937 random(runSeed);
+
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ScratchDir dir;
+        const auto file = dir.file(Recordset::FileName);
+        {
+            DriverProcess driver(file);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+            driver.kill();
+        }
+        if (!std::filesystem::exists(file))
+            continue;
+        try {
+            EXPECT_EQ(Recordset(file).recordCount(), 0);
+        } catch (const StoreError &error) {
+            FAIL() << "the program does not start again: " << error.what();
+        }
+        ASSERT_EQ(integrityCheck(file), "ok");
+    }
+}
