@@ -62,7 +62,7 @@ unsigned seed()
 
 } // namespace
 
-TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileThatOpens)
+TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileBothInstancesRead)
 {
     const unsigned runSeed = seed();
     SCOPED_TRACE("ORLAVIN_KILL_SEED=" + std::to_string(runSeed));
@@ -72,6 +72,8 @@ TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileThatOpens)
     const auto file = dir.file(Recordset::FileName);
     makePhoneBook(file, {{"Ann", "123 456", "first"}, {"Bob", "789", ""}});
     std::vector<Row> rows = readPhoneBook(file);
+    DriverProcess survivor(file);
+    ASSERT_EQ(survivor.answer(), "ready");
 
     int serial = 0;
     int rounds = 0;
@@ -103,17 +105,28 @@ TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileThatOpens)
         if (std::filesystem::file_size(dir.file("Phone.mdb-journal"), ec) > 0 && !ec)
             ++killedInWrite;
 
-        // The program starts again on the file, and it is whole.
+        // The program starts again on the file, and it is whole; the other
+        // instance, still running, rebuilds its list from it. Either may be
+        // the first to meet what the kill left.
+        std::string listed;
+        if (rounds % 2 == 0)
+            listed = survivor.ask("list");
         std::int64_t count = -1;
         try {
             count = Recordset(file).recordCount();
         } catch (const StoreError &error) {
             FAIL() << "the program does not start again: " << error.what();
         }
+        if (rounds % 2 == 1)
+            listed = survivor.ask("list");
         ASSERT_EQ(integrityCheck(file), "ok");
 
         const std::vector<Row> stored = readPhoneBook(file);
         ASSERT_EQ(std::int64_t(stored.size()), count);
+        std::vector<std::string> names{"names"};
+        for (const Row &row : stored)
+            names.push_back(row.name);
+        ASSERT_EQ(listed, DriverProcess::command(names));
         const std::vector<Row> &confirmedRows = done == 0 ? rows : changes[done - 1].after;
         if (stored != confirmedRows) {
             // Killed after storing a change but before telling of it.
