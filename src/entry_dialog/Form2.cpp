@@ -24,11 +24,6 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geom
     return label;
 }
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 } // namespace
 
 Form2::Form2(Recordset &cursor, QWidget *owner)
@@ -103,9 +98,9 @@ void Form2::Activate()
         }
     }
     for (std::size_t i = 0; i < m_limits.size(); ++i) {
-        m_limits[i]->setText(text(m_loaded[i]));
-        // Compared with what the box made of the value, not with the value: a
-        // line edit cuts a long text, a plain text edit turns CRLF into LF.
+        m_limits[i]->setText(QString::fromStdString(m_loaded[i]));
+        // As the box shows it: line ends and bytes that are not UTF-8 may read
+        // back otherwise than they are stored.
         m_shown[i] = boxText(i);
     }
 }

@@ -2,17 +2,36 @@
 
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
+#include "store/JetImport.h"
 #include "startup/frmSplash.h"
 
 #include <QApplication>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 int orlavinMain(int argc, char *argv[])
 {
+    // A phone book in the old Access format becomes one of ours first; this
+    // runs before QApplication, while the program has no other thread.
+    std::optional<JetImportReport> imported;
+    std::optional<std::string> importFailure;
+    try {
+        imported = convertJetPhoneBook(Recordset::FileName);
+    } catch (const StoreError &error) {
+        importFailure = error.what();
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+
+    if (importFailure || imported) {
+        MsgBox(nullptr, QString::fromStdString(importFailure ? *importFailure : imported->message()));
+        if (importFailure)
+            return 1;
+    }
 
     std::unique_ptr<Form1> form1;
     try {

@@ -146,10 +146,10 @@ void Form1Test::deleteAndModifyNeedASelection()
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(answerMessages([&] { QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier); }),
                  QStringList{"No name is selected to delete !!"});
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(waitForFocus(form.get()));
         QCOMPARE(answerMessages([&] { QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier); }),
                  QStringList{"No name is selected to modify !!"});
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(waitForFocus(form.get()));
     }
     QCOMPARE(Module1::EditMode, 7);
     QCOMPARE(Module1::EditIndex, 5);
@@ -179,7 +179,7 @@ void Form1Test::deletingEveryContactLeavesAnEmptyListThatAcceptsAdds()
 
     QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
     auto *dialog = form->findChild<QWidget *>("Form2");
-    QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+    QVERIFY(dialog && waitForFocus(dialog));
     QTest::keyClicks(dialog->findChild<QLineEdit *>("txtName2"), "Dee");
     QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QCOMPARE(listEntries(list()), QStringList{"Dee"});
@@ -223,7 +223,7 @@ void Form1Test::aMessageBoxDoesNotCountAsAnotherWindow()
     SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
         .exec("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
     answerMessages([&] { menu(1); });
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(waitForFocus(form.get()));
     QCOMPARE(listEntries(list()).size(), 3);
 }
 

@@ -45,7 +45,12 @@ class QWidget;
 QStringList listEntries(const QListView *list);
 // Clicks entry row of a list view where a person would.
 void clickRow(QListView *list, int row);
-// Activates a window and waits until it is the active one.
+// Types text into widget key by key, as a person would; line feeds are Return.
+void type(QWidget *widget, const QString &text);
+// Waits until window has the focus; unlike QWidget::isActiveWindow this is
+// not true of a dialog merely because its owner is active.
+bool waitForFocus(QWidget *window);
+// Activates a window and waits until it has the focus.
 bool activate(QWidget *window);
 
 // Runs action while answering every message box it shows with OK, and returns
