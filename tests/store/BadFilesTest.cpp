@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace fs = std::filesystem;

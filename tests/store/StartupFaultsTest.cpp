@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 
 namespace fs = std::filesystem;
 
