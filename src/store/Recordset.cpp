@@ -61,8 +61,6 @@ void createPhoneBook(const std::filesystem::path &path, const std::string &name)
     }
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);
-    if (placed == std::errc::file_exists)
-        throw StoreError(name + " was created by another program at the same moment. Please start again.");
     if (placed)
         throw StoreError(name + " could not be created: " + placed.message() + ".");
 }
