@@ -4,15 +4,33 @@
 #include "shared/MsgBox.h"
 #include "startup/frmSplash.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 
 #include <memory>
+
+namespace {
+
+// The entry dialog and the About box are plain widgets of the dialog window
+// type, which Qt's accessibility would present as anonymous panels: screen
+// readers are told they are dialogs.
+QAccessibleInterface *dialogWindow(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && widget->windowType() == Qt::Dialog && !qobject_cast<QDialog *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
 
 int orlavinMain(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    QAccessible::installFactory(dialogWindow);
 
     std::unique_ptr<Form1> form1;
     try {
