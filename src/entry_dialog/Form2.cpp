@@ -102,6 +102,8 @@ void Form2::Activate()
             MsgBox(this, QString::fromStdString(error.what()));
         }
     }
+    // The dialog has no caption; screen readers name it by its heading.
+    setAccessibleName(Label3->text());
     for (std::size_t i = 0; i < m_limits.size(); ++i) {
         m_shown[i] = text(m_loaded[i]);
         m_limits[i]->setText(m_shown[i]);
