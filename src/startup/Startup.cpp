@@ -30,6 +30,7 @@ int orlavinMain(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
 
     std::unique_ptr<Form1> form1;
