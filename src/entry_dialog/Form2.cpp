@@ -140,6 +140,8 @@ void Form2::Command1_Click()
         return;
     }
     emit stored();
+    // The next Add or Modify starts typing at the name, as a fresh dialog does.
+    txtName2->setFocus();
     hide();
     if (QWidget *owner = parentWidget())
         owner->activateWindow();
