@@ -27,6 +27,9 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 
 int orlavinMain(int argc, char *argv[])
 {
+    // The pictures are compiled into this static library, and nothing else
+    // refers to them, so the linker would leave them out of the program.
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
