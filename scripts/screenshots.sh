@@ -7,13 +7,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 # shoot PROGRAM OUTDIR: runs on the display with-xvfb.sh made.
 shoot() {
-    local program=$1 out=$2 main window
+    local program=$1 out=$2 main window pid
     active() { xdotool getactivewindow 2>/dev/null || true; }
-    # Waits for a window other than $1 to become active and prints its id.
+    # Waits for a window other than $1 to become active, gives it a second to
+    # settle and be painted, and prints the id of the window active then.
     next_window() {
         for _ in $(seq 100); do
             window=$(active)
-            [ -n "$window" ] && [ "$window" != "$1" ] && { sleep 1; echo "$window"; return; }
+            [ -n "$window" ] && [ "$window" != "$1" ] && { sleep 1; active; return; }
             sleep 0.1
         done
         echo "no new window appeared" >&2
@@ -22,6 +23,7 @@ shoot() {
     grab() { /usr/bin/import -window "$1" -frame "$out/$2.png"; }
 
     "$program" 2>/dev/null &
+    pid=$!
     window=$(next_window "")
     grab "$window" splash
     xdotool key Return
@@ -45,8 +47,7 @@ shoot() {
     xdotool key alt+a
     window=$(next_window "$main")
     grab "$window" about-box
-    xdotool key ctrl+e 2>/dev/null || true
-    kill %1 2>/dev/null || true
+    kill "$pid"
 }
 
 if [ "${1:-}" = --on-display ]; then # how the script calls itself under Xvfb
