@@ -27,14 +27,14 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 
 int orlavinMain(int argc, char *argv[])
 {
-    // The pictures are compiled into this static library, and nothing else
-    // refers to them, so the linker would leave them out of the program.
+    // The pictures are compiled into this static library; without a reference
+    // the linker leaves them out of the program.
     Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
     std::unique_ptr<Form1> form1;
     try {
