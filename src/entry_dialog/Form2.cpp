@@ -24,11 +24,6 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geom
     return label;
 }
 
-QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 } // namespace
 
 Form2::Form2(Recordset &cursor, QWidget *owner)
@@ -105,14 +100,21 @@ void Form2::Activate()
     // The dialog has no caption; screen readers name it by its heading.
     setAccessibleName(Label3->text());
     for (std::size_t i = 0; i < m_limits.size(); ++i) {
-        m_shown[i] = text(m_loaded[i]);
-        m_limits[i]->setText(m_shown[i]);
+        m_limits[i]->setText(QString::fromStdString(m_loaded[i]));
+        // As the box shows it: line ends and bytes that are not UTF-8 may read
+        // back otherwise than they are stored.
+        m_shown[i] = boxText(i);
     }
+}
+
+QString Form2::boxText(std::size_t box) const
+{
+    return box == 0 ? txtName2->text() : box == 1 ? txtNumber2->text() : txtNote2->toPlainText();
 }
 
 std::string Form2::entered(std::size_t box) const
 {
-    const QString now = box == 0 ? txtName2->text() : box == 1 ? txtNumber2->text() : txtNote2->toPlainText();
+    const QString now = boxText(box);
     return now == m_shown[box] ? m_loaded[box] : now.toStdString();
 }
 

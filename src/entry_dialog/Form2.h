@@ -30,6 +30,7 @@ signals:
 private:
     void Activate();
     void Command1_Click();
+    QString boxText(std::size_t box) const;
     // The text to write for box i: what was loaded, byte for byte, unless the
     // user changed it.
     std::string entered(std::size_t box) const;

@@ -24,12 +24,15 @@ qsizetype leadingCharacters(const QString &text, int n)
 
 TextLimit::TextLimit(QLineEdit *edit, int characters) : QObject(edit), m_line(edit), m_limit(characters)
 {
-    connect(edit, &QLineEdit::textEdited, this, &TextLimit::lineEdited);
+    connect(edit, &QLineEdit::textEdited, this, &TextLimit::edited);
 }
 
 TextLimit::TextLimit(QPlainTextEdit *edit, int characters) : QObject(edit), m_plain(edit), m_limit(characters)
 {
-    connect(edit->document(), &QTextDocument::contentsChange, this, &TextLimit::documentChanged);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loading)
+            edited(m_plain->toPlainText());
+    });
 }
 
 int TextLimit::characterCount(const QString &text)
@@ -48,11 +51,11 @@ void TextLimit::setText(const QString &text)
         m_line->setText(text);
     else
         m_plain->setPlainText(text);
-    m_accepted = text;
+    m_accepted = m_line ? m_line->text() : m_plain->toPlainText();
     m_loading = false;
 }
 
-void TextLimit::lineEdited(const QString &text)
+void TextLimit::edited(const QString &text)
 {
     if (characterCount(text) <= m_limit) {
         m_accepted = text;
@@ -68,24 +71,20 @@ void TextLimit::lineEdited(const QString &text)
         ++suffix;
     const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
     const int room = m_limit - characterCount(text.left(prefix) + text.right(suffix));
-    const QString kept = inserted.left(leadingCharacters(inserted, room));
-    m_accepted = text.left(prefix) + kept + text.right(suffix);
-    m_line->setText(m_accepted);
-    m_line->setCursorPosition(int(prefix + kept.size()));
-}
+    const qsizetype kept = leadingCharacters(inserted, room);
+    m_accepted = text.left(prefix) + inserted.left(kept) + text.right(suffix);
 
-void TextLimit::documentChanged(int position, int, int added)
-{
-    if (m_loading || added == 0)
+    const int cursorAt = int(prefix + kept);
+    if (m_line) {
+        m_line->setText(m_accepted);
+        m_line->setCursorPosition(cursorAt);
         return;
-    const QString text = m_plain->toPlainText();
-    if (characterCount(text) <= m_limit)
-        return;
-    const QString inserted = text.mid(position, added);
-    const QString rest = text.left(position) + text.mid(position + added);
-    const qsizetype keep = leadingCharacters(inserted, m_limit - characterCount(rest));
+    }
+    m_loading = true;
     QTextCursor cursor(m_plain->document());
-    cursor.setPosition(int(position + keep));
-    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    cursor.setPosition(cursorAt);
+    cursor.setPosition(int(prefix + inserted.size()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
+    m_plain->setTextCursor(cursor);
+    m_loading = false;
 }

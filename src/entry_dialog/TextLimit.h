@@ -23,8 +23,8 @@ public:
     static int characterCount(const QString &text);
 
 private:
-    void lineEdited(const QString &text);
-    void documentChanged(int position, int removed, int added);
+    // Cuts what an edit inserted to fit, keeping the rest of the text.
+    void edited(const QString &text);
 
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_plain = nullptr;

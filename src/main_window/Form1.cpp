@@ -72,8 +72,9 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     LstName->setUniformItemSizes(true);
     LstName->setModel(m_names);
     paint(LstName, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
-    // Keyboard moves select as clicks do; the pane follows the selection.
-    connect(LstName->selectionModel(), &QItemSelectionModel::currentChanged, this, &Form1::LstName_Click);
+    // The pane follows the selection, whether a click or the keyboard made it.
+    // The current index alone does not count: the view sets it on focus.
+    connect(LstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form1::LstName_Click);
 
     LstNumber = new QLabel(client);
     LstNumber->setObjectName(QStringLiteral("LstNumber"));
@@ -154,9 +155,15 @@ void Form1::Activate()
     refresh_List();
 }
 
+int Form1::ListIndex() const
+{
+    const QModelIndexList selected = LstName->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
 void Form1::LstName_Click()
 {
-    const int row = LstName->currentIndex().row();
+    const int row = ListIndex();
     if (row < 0)
         return;
     try {
@@ -194,7 +201,7 @@ void Form1::mnuFile_Click(int index)
             MsgBox(this, QStringLiteral("No name is selected to modify !!"));
             break;
         }
-        Module1::EditIndex = LstName->currentIndex().row();
+        Module1::EditIndex = ListIndex();
         Module1::EditMode = -1;
         showEntryDialog();
         break;

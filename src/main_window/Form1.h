@@ -37,6 +37,8 @@ protected:
 
 private:
     void Activate();
+    // The selected position in the name list, or -1.
+    int ListIndex() const;
     void LstName_Click();
     void mnuFile_Click(int index);
     void mnuAbout_Click();

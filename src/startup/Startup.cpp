@@ -2,6 +2,7 @@
 
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
+#include "store/JetImport.h"
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>
@@ -9,6 +10,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -27,14 +30,27 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 
 int orlavinMain(int argc, char *argv[])
 {
-    // The pictures are compiled into this static library; without a reference
-    // the linker leaves them out of the program.
-    Q_INIT_RESOURCE(resources);
+    // A phone book in the old Access format becomes one of ours first; this
+    // runs before QApplication, while the program has no other thread.
+    std::optional<JetImportReport> imported;
+    std::optional<std::string> importFailure;
+    try {
+        imported = convertJetPhoneBook(Recordset::FileName);
+    } catch (const StoreError &error) {
+        importFailure = error.what();
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+
+    if (importFailure || imported) {
+        MsgBox(nullptr, QString::fromStdString(importFailure ? *importFailure : imported->message()));
+        if (importFailure)
+            return 1;
+    }
 
     std::unique_ptr<Form1> form1;
     try {

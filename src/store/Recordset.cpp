@@ -67,6 +67,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
     try {
         m_db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE);
         m_db->setBusyTimeout(BusyTimeoutMs);
+        // Each change must be on the disk when the call returns.
+        m_db->exec("PRAGMA synchronous = FULL");
         // The engine falls back to reading only when the file may not be written.
         m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
         if (created) {

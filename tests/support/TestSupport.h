@@ -38,6 +38,21 @@ void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &ro
 std::vector<Row> readPhoneBook(const std::filesystem::path &file);
 std::string fileBytes(const std::filesystem::path &file);
 
+class QListView;
+class QWidget;
+
+// The entries a list view shows, in order.
+QStringList listEntries(const QListView *list);
+// Clicks entry row of a list view where a person would.
+void clickRow(QListView *list, int row);
+// Types text into widget key by key, as a person would; line feeds are Return.
+void type(QWidget *widget, const QString &text);
+// Waits until window has the focus; unlike QWidget::isActiveWindow this is
+// not true of a dialog merely because its owner is active.
+bool waitForFocus(QWidget *window);
+// Activates a window and waits until it has the focus.
+bool activate(QWidget *window);
+
 // Runs action while answering every message box it shows with OK, and returns
 // the texts of those boxes in order. A box's caption is checked to be the
 // application title.

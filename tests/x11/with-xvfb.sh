@@ -31,7 +31,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 
 if $wm; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Bringing over a phone book kept in the original Access (Jet 3, Jet 4 or ACE)
+// format: at first use, "Phone.mdb" becomes a phone book of this program, with
+// every row and every column of "TelInfo" kept, and the Access original kept
+// beside it under a name that says what it is.
+
+// What a conversion did.
+struct JetImportReport {
+    std::filesystem::path book;     // the converted phone book, absolute
+    std::filesystem::path original; // where the Access original is kept now, absolute
+    std::int64_t contacts = 0;      // rows brought over
+
+    // The one message that tells the user about it.
+    std::string message() const;
+};
+
+// The steps of a conversion, in order, for tests that make one fail.
+enum class JetImportStep {
+    Read,          // "TelInfo" has been read from the Access file; nothing is written yet
+    Written,       // the new file is complete and durable under its temporary name
+    Checked,       // every row and value has been read back from it and compared
+    OriginalMoved, // the Access original has its new name; the new file is not in place yet
+};
+
+struct JetImportOptions {
+    // Called after each step. Whatever it throws makes the conversion fail at
+    // that point, as a failure of the step would, and is passed on.
+    std::function<void(JetImportStep)> afterStep;
+    // How long the reader of the Access file may stay silent before the file
+    // is taken as damaged (a damaged file can make the library loop forever).
+    std::chrono::milliseconds readerTimeout{30000};
+};
+
+// When the file at phoneMdb is an Access database (told by its first bytes),
+// converts it in place and returns what was done; returns nothing, and touches
+// nothing, for any other file or none. Throws StoreError (store/Recordset.h),
+// naming the file and the problem, when an Access file cannot be converted; the
+// original is then left in place, byte for byte, with nothing written beside it.
+//
+// The Access file is read by a child process, so a damaged file that crashes
+// or hangs the library cannot take the program with it: call it before the
+// program starts other threads (Startup does, before QApplication).
+std::optional<JetImportReport> convertJetPhoneBook(const std::filesystem::path &phoneMdb,
+                                                   const JetImportOptions &options = {});

@@ -1,0 +1,292 @@
+#include "main_window/Form1.h"
+#include "shared/Module1.h"
+
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+class Form2Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void modifyChangesExactlyTheClickedRowThroughTheWholeRoad();
+    void addAppendsOneContactThatShowsWhenClicked();
+    void anEmptyNameIsRefusedAndKeepsWhatWasTyped();
+    void eachActivationRefillsTheDialogFromTheEditState();
+    void typingAndPastingStopAtTheLimits_data();
+    void typingAndPastingStopAtTheLimits();
+    void modifyFollowsThePositionWhenTheTableShrinks();
+    void modifyOfAPositionNoLongerThereWritesNothing();
+    void unchangedValuesAreWrittenBackByteForByte();
+    void theCloseBoxUnloadsWithoutStoring();
+
+private:
+    void open(const std::vector<Row> &rows);
+    QListView *list() const { return form->findChild<QListView *>("LstName"); }
+    void shortcut(Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); }
+    // Opens the entry dialog with Ctrl+key and waits until it is active.
+    QWidget *openDialog(Qt::Key key);
+    void pressOK() { QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
+    QLineEdit *name() const { return dialog->findChild<QLineEdit *>("txtName2"); }
+    QLineEdit *number() const { return dialog->findChild<QLineEdit *>("txtNumber2"); }
+    QPlainTextEdit *note() const { return dialog->findChild<QPlainTextEdit *>("txtNote2"); }
+    QString label(const char *name) const { return dialog->findChild<QLabel *>(name)->text(); }
+    std::vector<Row> stored() const { return readPhoneBook(dir->file("Phone.mdb")); }
+
+    std::optional<ScratchDir> dir;
+    std::unique_ptr<Form1> form;
+    QPointer<QWidget> dialog;
+};
+
+const std::vector<Row> Book = {
+    {"Ann", "111 222", "first"},
+    {"Bob", "333", ""},
+    {"Cy", "444", "third"},
+};
+
+void Form2Test::init()
+{
+    dir.emplace();
+    Module1::EditMode = 0;
+    Module1::EditIndex = 0;
+}
+
+void Form2Test::cleanup()
+{
+    form.reset();
+    dir.reset();
+}
+
+void Form2Test::open(const std::vector<Row> &rows)
+{
+    makePhoneBook(dir->file("Phone.mdb"), rows);
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(activate(form.get()));
+}
+
+QWidget *Form2Test::openDialog(Qt::Key key)
+{
+    QTest::keyClick(form.get(), key, Qt::ControlModifier);
+    dialog = form->findChild<QWidget *>("Form2");
+    if (dialog && !waitForFocus(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void Form2Test::modifyChangesExactlyTheClickedRowThroughTheWholeRoad()
+{
+    makePhoneBook(dir->file("Phone.mdb"), Book);
+    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE TelInfo ADD COLUMN Email TEXT; UPDATE TelInfo SET Email = 'mail' || rowid");
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(activate(form.get()));
+
+    clickRow(list(), 1);
+    QVERIFY(openDialog(Qt::Key_M));
+    QCOMPARE(Module1::EditMode, -1);
+    QCOMPARE(Module1::EditIndex, 1);
+    QCOMPARE(label("Label3"), QStringLiteral("Modify Information"));
+    QCOMPARE(label("Label2"), QStringLiteral("Phone number:"));
+    QCOMPARE(name()->text(), QStringLiteral("Bob"));
+    QCOMPARE(number()->text(), QStringLiteral("333"));
+    QCOMPARE(note()->toPlainText(), QString());
+
+    type(number(), " 999");
+    type(note(), "new\nline");
+    pressOK();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(waitForFocus(form.get()));
+    QCOMPARE(stored(), (std::vector<Row>{Book[0], {"Bob", "333 999", "new\nline"}, Book[2]}));
+    SQLite::Database db(dir->file("Phone.mdb").string());
+    QCOMPARE(QString::fromStdString(db.execAndGet("SELECT group_concat(Email) FROM TelInfo").getString()),
+             QStringLiteral("mail1,mail2,mail3"));
+    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(), QString());
+    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Cy"}));
+    QVERIFY(!list()->currentIndex().isValid() || list()->selectionModel()->selectedIndexes().isEmpty());
+}
+
+void Form2Test::addAppendsOneContactThatShowsWhenClicked()
+{
+    open(Book);
+    QVERIFY(openDialog(Qt::Key_A));
+    QCOMPARE(label("Label3"), QStringLiteral("Enter Information"));
+    QCOMPARE(label("Label2"), QStringLiteral("Phone number: (Use SPACE for multiple)"));
+    type(name(), "Dörte Ивановa");
+    type(number(), "12 34");
+    type(note(), "evenings");
+    pressOK();
+    QVERIFY(waitForFocus(form.get()));
+    QCOMPARE(stored().size(), 4u);
+    QCOMPARE(stored().back(), (Row{"Dörte Ивановa", "12 34", "evenings"}));
+    QCOMPARE(listEntries(list()).last(), QStringLiteral("Dörte Ивановa"));
+    clickRow(list(), 3);
+    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(),
+             QStringLiteral("Phone Numbers:\r\n12\r\n34\r\n\nNote: \n    evenings"));
+}
+
+void Form2Test::anEmptyNameIsRefusedAndKeepsWhatWasTyped()
+{
+    open(Book);
+    QVERIFY(openDialog(Qt::Key_A));
+    type(number(), "555");
+    type(note(), "no name yet");
+    QCOMPARE(answerMessages([&] { pressOK(); }), QStringList{"You didn't enter a name"});
+    QVERIFY(dialog->isVisible());
+    QVERIFY(waitForFocus(dialog));
+    QCOMPARE(number()->text(), QStringLiteral("555"));
+    QCOMPARE(note()->toPlainText(), QStringLiteral("no name yet"));
+    QCOMPARE(stored(), Book);
+}
+
+void Form2Test::eachActivationRefillsTheDialogFromTheEditState()
+{
+    open(Book);
+    clickRow(list(), 2);
+    QVERIFY(openDialog(Qt::Key_M));
+    name()->clear();
+    type(name(), "Typed");
+    type(note(), " more");
+
+    // Away to the main window and back: the stored values return.
+    QVERIFY(activate(form.get()));
+    QVERIFY(activate(dialog));
+    QCOMPARE(name()->text(), QStringLiteral("Cy"));
+    QCOMPARE(note()->toPlainText(), QStringLiteral("third"));
+
+    // Add while the dialog is open in modify mode: it turns into an add.
+    QVERIFY(activate(form.get()));
+    shortcut(Qt::Key_A);
+    QVERIFY(waitForFocus(dialog));
+    QCOMPARE(label("Label3"), QStringLiteral("Enter Information"));
+    QCOMPARE(name()->text(), QString());
+    QCOMPARE(number()->text(), QString());
+    QCOMPARE(note()->toPlainText(), QString());
+    QCOMPARE(form->findChildren<QWidget *>("Form2").size(), 1);
+}
+
+void Form2Test::typingAndPastingStopAtTheLimits_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("expected");
+
+    const QString a22 = QString(22, QLatin1Char('a'));
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("a 22nd letter typed") << "txtName2" << a22 << false << a22.left(21);
+    QTest::newRow("22 letters pasted") << "txtName2" << a22 << true << a22.left(21);
+    QTest::newRow("emoji count as one each") << "txtName2" << emoji.repeated(22) << true << emoji.repeated(21);
+    QTest::newRow("an accent with its letter is one")
+        << "txtName2" << accented.repeated(22) << true << accented.repeated(21);
+    QTest::newRow("numbers pasted") << "txtNumber2" << QString(60, QLatin1Char('1')) << true
+                                    << QString(50, QLatin1Char('1'));
+    QTest::newRow("note typed") << "txtNote2" << QString(160, QLatin1Char('n')) << false
+                                << QString(150, QLatin1Char('n'));
+    QTest::newRow("note pasted, line breaks included")
+        << "txtNote2" << QStringLiteral("line\n").repeated(40) << true << QStringLiteral("line\n").repeated(30);
+}
+
+void Form2Test::typingAndPastingStopAtTheLimits()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QString, expected);
+
+    open(Book);
+    QVERIFY(openDialog(Qt::Key_A));
+    QWidget *edit = dialog->findChild<QWidget *>(box);
+    edit->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        type(edit, input);
+    }
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    QCOMPARE(line ? line->text() : note()->toPlainText(), expected);
+}
+
+void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()
+{
+    open({Book[0], Book[1], Book[2], {"Dee", "5", ""}});
+    clickRow(list(), 2);
+    QVERIFY(openDialog(Qt::Key_M));
+    QCOMPARE(name()->text(), QStringLiteral("Cy"));
+
+    // Meanwhile a contact before it goes; position 2 is now Dee.
+    QVERIFY(activate(form.get()));
+    clickRow(list(), 0);
+    shortcut(Qt::Key_D);
+    QVERIFY(activate(dialog));
+    QCOMPARE(name()->text(), QStringLiteral("Dee"));
+    type(number(), "6");
+    pressOK();
+    QCOMPARE(stored(), (std::vector<Row>{Book[1], Book[2], {"Dee", "56", ""}}));
+}
+
+void Form2Test::modifyOfAPositionNoLongerThereWritesNothing()
+{
+    open(Book);
+    clickRow(list(), 2);
+    QVERIFY(openDialog(Qt::Key_M));
+    QVERIFY(activate(form.get()));
+    clickRow(list(), 0);
+    shortcut(Qt::Key_D);
+    QVERIFY(activate(dialog));
+    type(name(), "Still here");
+    const QStringList messages = answerMessages([&] { pressOK(); });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1String("no longer")), qPrintable(messages.first()));
+    QCOMPARE(stored(), (std::vector<Row>{Book[1], Book[2]}));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(name()->text(), QStringLiteral("Still here"));
+}
+
+void Form2Test::unchangedValuesAreWrittenBackByteForByte()
+{
+    // Bytes that are not UTF-8, and a note with Windows line ends.
+    open({{"Gr\xFC\xDF", "1", "a\r\nb"}});
+    clickRow(list(), 0);
+    QVERIFY(openDialog(Qt::Key_M));
+    pressOK();
+    QCOMPARE(stored(), (std::vector<Row>{{"Gr\xFC\xDF", "1", "a\r\nb"}}));
+}
+
+void Form2Test::theCloseBoxUnloadsWithoutStoring()
+{
+    open(Book);
+    QVERIFY(openDialog(Qt::Key_A));
+    type(name(), "Never stored");
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(stored(), Book);
+
+    QVERIFY(activate(form.get()));
+    QVERIFY(openDialog(Qt::Key_A));
+    QCOMPARE(name()->text(), QString());
+}
+
+QTEST_MAIN(Form2Test)
+#include "Form2Test.moc"

@@ -1,0 +1,120 @@
+#include "main_window/Form1.h"
+#include "startup/frmSplash.h"
+
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+class SplashTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheSplashOverAFilledMainWindow();
+    void keysThatTypeNoCharacterLeaveItOpen();
+    void aCharacterKeyClosesItAndTheMainWindowRebuilds_data();
+    void aCharacterKeyClosesItAndTheMainWindowRebuilds();
+    void aClickAnywhereOnThePictureClosesIt_data();
+    void aClickAnywhereOnThePictureClosesIt();
+
+private:
+    QStringList names() const { return listEntries(form->findChild<QListView *>("LstName")); }
+    void addContact() const
+    {
+        SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
+            .exec("INSERT INTO TelInfo VALUES ('Late', '', '')");
+    }
+
+    std::optional<ScratchDir> dir;
+    std::unique_ptr<Form1> form;
+    QPointer<frmSplash> splash;
+};
+
+void SplashTest::init()
+{
+    dir.emplace();
+    makePhoneBook(dir->file("Phone.mdb"), {{"Ann", "1", ""}, {"Bob", "2", ""}});
+    form = std::make_unique<Form1>();
+    splash = new frmSplash(form.get());
+    splash->Load();
+    QVERIFY(waitForFocus(splash));
+}
+
+void SplashTest::cleanup()
+{
+    delete splash;
+    form.reset();
+    dir.reset();
+}
+
+void SplashTest::startsWithTheSplashOverAFilledMainWindow()
+{
+    QVERIFY(form->isVisible());
+    QVERIFY(splash->isVisible());
+    QCOMPARE(names(), QStringList({"Ann", "Bob"}));
+    QCOMPARE(splash->size(), QSize(426, 216));
+    auto *picture = splash->findChild<QLabel *>("Image1");
+    QCOMPARE(picture->geometry(), QRect(0, 0, 432, 216));
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    // Both are centred on the screen, the splash lying over the main window.
+    QVERIFY((form->geometry().center() - splash->geometry().center()).manhattanLength() <= 4);
+}
+
+void SplashTest::keysThatTypeNoCharacterLeaveItOpen()
+{
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift, Qt::Key_PageDown})
+        QTest::keyClick(splash, key);
+    QVERIFY(splash && splash->isVisible());
+}
+
+void SplashTest::aCharacterKeyClosesItAndTheMainWindowRebuilds_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("a letter") << int(Qt::Key_A);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+}
+
+void SplashTest::aCharacterKeyClosesItAndTheMainWindowRebuilds()
+{
+    QFETCH(int, key);
+    addContact();
+    QTest::keyClick(splash, Qt::Key(key));
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(waitForFocus(form.get()));
+    QCOMPARE(names(), QStringList({"Ann", "Bob", "Late"}));
+}
+
+void SplashTest::aClickAnywhereOnThePictureClosesIt_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("top left") << QPoint(0, 0);
+    QTest::newRow("centre") << QPoint(213, 108);
+    QTest::newRow("bottom right") << QPoint(425, 215);
+}
+
+void SplashTest::aClickAnywhereOnThePictureClosesIt()
+{
+    QFETCH(QPoint, at);
+    addContact();
+    QTest::mouseClick(splash->findChild<QLabel *>("Image1"), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(waitForFocus(form.get()));
+    QCOMPARE(names().size(), 3);
+}
+
+QTEST_MAIN(SplashTest)
+#include "SplashTest.moc"

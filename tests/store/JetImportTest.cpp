@@ -1,0 +1,572 @@
+// Bringing over phone books kept in the original Access (Jet) format.
+//
+// The Access files are the shared fixtures (../shared/fixtures/legacy-jet/, or
+// the folder ORLAVIN_JET_FIXTURES names); a test that needs them says it was
+// skipped when they are absent.
+
+#include "store/JetImport.h"
+#include "store/Recordset.h"
+
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ostream>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Cell = std::optional<std::string>; // nullopt is NULL
+using Rows = std::vector<std::vector<Cell>>;
+
+const std::string Book = "Phone.mdb";
+const std::string Kept = "Phone (Access original).mdb";
+
+#define NEED_FIXTURES()                                                                                          \
+    do {                                                                                                         \
+        if (jetFixtures().empty())                                                                               \
+            GTEST_SKIP() << "skipped: the legacy Jet fixtures are absent (../shared/fixtures/legacy-jet/ or "    \
+                            "ORLAVIN_JET_FIXTURES)";                                                             \
+    } while (false)
+
+fs::path fixture(const std::string &name)
+{
+    return jetFixtures() / name;
+}
+
+void writeFile(const fs::path &file, const std::string &bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Copies a fixture into the scratch folder as "Phone.mdb".
+std::string placeFixture(const ScratchDir &dir, const std::string &name)
+{
+    const std::string bytes = fileBytes(fixture(name));
+    writeFile(dir.file(Book), bytes);
+    return bytes;
+}
+
+// The rows of a *.expected.jsonl file: one JSON array of strings or null a line.
+Rows expectedRows(const std::string &name)
+{
+    Rows rows;
+    std::ifstream in(fixture(name));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << name << ": " << line;
+        std::vector<Cell> row;
+        for (const QJsonValue &v : doc.array())
+            row.push_back(v.isNull() ? Cell() : Cell(v.toString().toStdString()));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// "TelInfo" of a converted file, the named columns, NULL kept apart from empty text.
+Rows storedRows(const fs::path &file, const std::vector<std::string> &columns = {"Name", "Phone No", "Note"})
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        sql += (i ? ", \"" : "\"") + columns[i] + "\"";
+    SQLite::Statement select(db, sql + " FROM \"TelInfo\" ORDER BY rowid");
+    Rows rows;
+    while (select.executeStep()) {
+        std::vector<Cell> row;
+        for (int i = 0; i < select.getColumnCount(); ++i) {
+            const SQLite::Column column = select.getColumn(i);
+            row.push_back(column.isNull() ? Cell() : Cell(column.getString()));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<std::pair<std::string, std::string>> tableColumns(const fs::path &file)
+{
+    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Statement info(db, "PRAGMA table_info(\"TelInfo\")");
+    std::vector<std::pair<std::string, std::string>> columns;
+    while (info.executeStep())
+        columns.emplace_back(info.getColumn(1).getString(), info.getColumn(2).getString());
+    return columns;
+}
+
+std::set<std::string> filesIn(const fs::path &dir)
+{
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Walks the book the way the name list does: MoveFirst, then MoveNext until Eof.
+std::vector<std::array<std::string, 3>> walk(const fs::path &file)
+{
+    Recordset cursor(file);
+    std::vector<std::array<std::string, 3>> seen;
+    cursor.MoveFirst();
+    while (!cursor.Eof()) {
+        seen.push_back({cursor.value(Field::Name), cursor.value(Field::Number), cursor.value(Field::Note)});
+        cursor.MoveNext();
+    }
+    return seen;
+}
+
+// Converts and expects a refusal naming the file: returns the message.
+std::string refusal(const ScratchDir &dir)
+{
+    try {
+        convertJetPhoneBook(Book);
+    } catch (const StoreError &error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(dir.file(Book).string()), std::string::npos) << message;
+        EXPECT_NE(message.find("It was left as it is."), std::string::npos) << message;
+        return message;
+    }
+    ADD_FAILURE() << "the file was converted";
+    return {};
+}
+
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const char *value) : m_name(name)
+    {
+        if (const char *old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    std::optional<std::string> m_old;
+};
+
+// ---------------------------------------------------------------------------
+
+struct WithRows {
+    const char *mdb;
+    const char *expected; // nullptr: no rows
+};
+
+void PrintTo(const WithRows &param, std::ostream *os)
+{
+    *os << param.mdb;
+}
+
+class EveryFixtureWithRows : public testing::TestWithParam<WithRows>
+{
+};
+
+TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTheNameList)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, GetParam().mdb);
+    const Rows expected = GetParam().expected ? expectedRows(GetParam().expected) : Rows();
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->contacts, static_cast<std::int64_t>(expected.size()));
+    EXPECT_EQ(report->book, dir.file(Book));
+    EXPECT_EQ(report->original, dir.file(Kept));
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original) << "the original is kept byte for byte";
+    EXPECT_EQ(storedRows(dir.file(Book)), expected);
+
+    const auto listed = walk(dir.file(Book));
+    ASSERT_EQ(listed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        for (std::size_t f = 0; f < 3; ++f)
+            EXPECT_EQ(listed[i][f], expected[i][f].value_or("")) << "row " << i << " field " << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LegacyJet, EveryFixtureWithRows,
+                         testing::Values(WithRows{"phone-jet4-2000.mdb", "phone-jet4-2000.expected.jsonl"},
+                                         WithRows{"phone-jet4-2003.mdb", "phone-jet4-2003.expected.jsonl"},
+                                         WithRows{"phone-jet4-5000.mdb", "phone-jet4-5000.expected.jsonl"},
+                                         WithRows{"phone-jet4-long-values.mdb",
+                                                  "phone-jet4-long-values.expected.jsonl"},
+                                         WithRows{"phone-jet4-empty.mdb", nullptr}),
+                         [](const testing::TestParamInfo<WithRows> &info) {
+                             std::string name = info.param.mdb;
+                             name = name.substr(0, name.find('.'));
+                             for (char &c : name)
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-5000.mdb");
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    const std::string message = report->message();
+    EXPECT_NE(message.find("5000 contacts"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + dir.file(Kept).string() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find("Access"), std::string::npos) << message;
+}
+
+TEST(JetImport, KeepsTheLongValuesWhole)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-long-values.mdb");
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    const Rows rows = storedRows(dir.file(Book));
+    ASSERT_EQ(rows.size(), 3u);
+    // A 30,010-character note is far beyond the library's default bind size of 16,384 bytes.
+    const QString note = QString::fromStdString(*rows[0][2]);
+    EXPECT_EQ(note.size(), 30010);
+    EXPECT_EQ(rows[1][1]->size(), 123u);
+    EXPECT_EQ(rows[1][1]->substr(0, 120), std::string(120, ' '));
+}
+
+TEST(JetImport, KeepsFurtherColumnsWithTheirValuesInTheTablesColumnOrder)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-5000.mdb");
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    using Columns = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(tableColumns(dir.file(Book)),
+              (Columns{{"ID", "INTEGER"}, {"Name", "TEXT"}, {"Phone No", "TEXT"}, {"Note", "TEXT"}, {"Email", "TEXT"}}));
+
+    SQLite::Database db(dir.file(Book).string(), SQLite::OPEN_READONLY);
+    SQLite::Statement select(db, "SELECT \"ID\", typeof(\"ID\"), \"Email\" FROM \"TelInfo\" ORDER BY rowid");
+    int i = 0;
+    while (select.executeStep()) {
+        EXPECT_EQ(select.getColumn(0).getInt64(), i + 1) << "row " << i;
+        EXPECT_EQ(select.getColumn(1).getString(), "integer");
+        EXPECT_EQ(select.getColumn(2).getString(), "p" + std::to_string(i) + "@example.org");
+        ++i;
+    }
+    EXPECT_EQ(i, 5000);
+}
+
+TEST(JetImport, ReadsTextBeyondTheBasicMultilingualPlane)
+{
+    // Access keeps text as UTF-16; the library's own "UCS-2" reading turns a
+    // character beyond the BMP into "??". The fixture's "山田" is rewritten as 😀.
+    NEED_FIXTURES();
+    ScratchDir dir;
+    std::string bytes = fileBytes(fixture("phone-jet4-2000.mdb"));
+    const std::string yamada("\x71\x5c\x30\x75", 4); // 山田, UTF-16LE
+    const std::size_t at = bytes.find(yamada);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(yamada, at + 1), std::string::npos);
+    bytes.replace(at, 4, std::string("\x3d\xd8\x00\xde", 4)); // U+1F600, UTF-16LE
+    writeFile(dir.file(Book), bytes);
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(*storedRows(dir.file(Book))[2][0], "\xF0\x9F\x98\x80太郎");
+}
+
+TEST(JetImport, EnvironmentVariablesOfTheLibraryChangeNothing)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-2000.mdb");
+    // Elsewhere, a file under the book's name that MDBPATH would lead to.
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    writeFile(elsewhere / Book, fileBytes(fixture("phone-jet4-no-note.mdb")));
+
+    const ScopedEnv iconv("MDBICONV", "ISO-8859-1");
+    const ScopedEnv oldIconv("MDB_ICONV", "ISO-8859-1");
+    const ScopedEnv charset("MDB_JET3_CHARSET", "KOI8-R");
+    const ScopedEnv path("MDBPATH", (elsewhere.string() + "::" + elsewhere.string()).c_str());
+    const ScopedEnv opts("MDBOPTS", "debug_row:debug_ole:no_memo");
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+    EXPECT_STREQ(std::getenv("MDBOPTS"), "debug_row:debug_ole:no_memo") << "the program's environment is its own";
+}
+
+TEST(JetImport, TheThreeFieldsAreFoundWhereverTheyStandAndWhateverTheirCase)
+{
+    // The 5,000-row book has "ID" before them; here the field names are also
+    // written in other cases, as Jet allows.
+    NEED_FIXTURES();
+    ScratchDir dir;
+    std::string bytes = fileBytes(fixture("phone-jet4-2000.mdb"));
+    // Column names are stored as UTF-16LE in the table definition.
+    const auto utf16 = [](const std::string &ascii) {
+        std::string out;
+        for (char c : ascii)
+            out += std::string{c, '\0'};
+        return out;
+    };
+    std::size_t at = 0;
+    int renamed = 0;
+    while ((at = bytes.find(utf16("Phone No"), at)) != std::string::npos) {
+        bytes.replace(at, 16, utf16("PHONE no"));
+        ++renamed;
+    }
+    ASSERT_GT(renamed, 0);
+    writeFile(dir.file(Book), bytes);
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(tableColumns(dir.file(Book))[1].first, "Phone No");
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+}
+
+// --- refusals --------------------------------------------------------------
+
+TEST(JetImport, RefusesATelInfoWithoutNoteAndLeavesItByteIdentical)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-no-note.mdb");
+
+    const std::string message = refusal(dir);
+
+    EXPECT_NE(message.find("no field \"Note\""), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+TEST(JetImport, RefusesAJet3FileWithoutTelInfoAndLeavesItByteIdentical)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "jet3-no-telinfo.mdb");
+
+    const std::string message = refusal(dir);
+
+    EXPECT_NE(message.find("no table \"TelInfo\""), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+std::string jetMagic()
+{
+    return std::string("\0\1\0\0Standard Jet DB\0", 20);
+}
+
+TEST(JetImport, RefusesAZeroFilledFileThatMerelyLooksLikeJet)
+{
+    ScratchDir dir;
+    const std::string bytes = jetMagic() + std::string(64 * 1024 - 20, '\0');
+    writeFile(dir.file(Book), bytes);
+
+    const std::string message = refusal(dir);
+
+    EXPECT_NE(message.find("damaged or encrypted"), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+TEST(JetImport, RefusesRandomFilesThatMerelyLookLikeJetOrAce)
+{
+    std::mt19937 random(20240601);
+    for (const std::string magic : {"Standard Jet DB", "Standard ACE DB"}) {
+        for (int version : {0, 1, 2, 3}) {
+            ScratchDir dir;
+            std::string bytes(200 * 1024, '\0');
+            for (char &c : bytes)
+                c = static_cast<char>(random());
+            bytes.replace(0, 20, std::string("\0\1\0\0", 4) + magic + std::string(1, '\0'));
+            bytes[0x14] = static_cast<char>(version);
+            writeFile(dir.file(Book), bytes);
+
+            const std::string message = refusal(dir);
+
+            EXPECT_NE(message.find("damaged or encrypted"), std::string::npos) << message;
+            EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
+            EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+        }
+    }
+}
+
+TEST(JetImport, RefusesAJetFileCutShort)
+{
+    NEED_FIXTURES();
+    for (std::size_t keep : {20u, 4096u, 3 * 4096u, 20 * 4096u}) {
+        ScratchDir dir;
+        const std::string bytes = fileBytes(fixture("phone-jet4-2000.mdb")).substr(0, keep);
+        writeFile(dir.file(Book), bytes);
+
+        refusal(dir);
+
+        EXPECT_EQ(fileBytes(dir.file(Book)), bytes) << keep;
+        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << keep;
+    }
+}
+
+TEST(JetImport, AFileThatMakesTheLibraryLoopForeverIsRefusedInTime)
+{
+    // One byte changed in the Access 97 fixture, found by fuzzing: mdbtools
+    // 1.0.0 never returns from reading it.
+    NEED_FIXTURES();
+    ScratchDir dir;
+    std::string bytes = fileBytes(fixture("jet3-no-telinfo.mdb"));
+    ASSERT_GT(bytes.size(), 93141u);
+    bytes[93141] = static_cast<char>(217);
+    writeFile(dir.file(Book), bytes);
+    JetImportOptions quick;
+    quick.readerTimeout = std::chrono::milliseconds(1000);
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(convertJetPhoneBook(Book, quick), StoreError);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
+{
+    ScratchDir dir;
+    EXPECT_FALSE(convertJetPhoneBook(Book)) << "no file";
+    EXPECT_TRUE(filesIn(dir.path()).empty());
+
+    makePhoneBook(dir.file(Book), {{"A", "1", ""}});
+    const std::string sqlite = fileBytes(dir.file(Book));
+    EXPECT_FALSE(convertJetPhoneBook(Book)) << "a phone book of ours";
+    EXPECT_EQ(fileBytes(dir.file(Book)), sqlite);
+
+    writeFile(dir.file(Book), "Standard Jet DB, but not at the start");
+    EXPECT_FALSE(convertJetPhoneBook(Book)) << "a foreign file";
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+// --- failures on the way -----------------------------------------------------
+
+TEST(JetImport, AFailureAfterTheNewFileIsWrittenLeavesTheOriginalAndTheNextStartTriesAgain)
+{
+    NEED_FIXTURES();
+    for (JetImportStep failAt : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,
+                                 JetImportStep::OriginalMoved}) {
+        ScratchDir dir;
+        const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+        JetImportOptions failing;
+        bool sawTemporary = false;
+        failing.afterStep = [&](JetImportStep step) {
+            if (step == JetImportStep::Checked)
+                sawTemporary = filesIn(dir.path()).size() == 2;
+            if (step == failAt)
+                throw StoreError("injected failure");
+        };
+
+        EXPECT_THROW(convertJetPhoneBook(Book, failing), StoreError);
+
+        EXPECT_EQ(fileBytes(dir.file(Book)), original) << static_cast<int>(failAt);
+        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << static_cast<int>(failAt);
+        if (failAt != JetImportStep::Read && failAt != JetImportStep::Written)
+            EXPECT_TRUE(sawTemporary) << "the new file stood beside the original before it was moved";
+
+        // The next start.
+        const auto report = convertJetPhoneBook(Book);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+        EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    }
+}
+
+TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-2000.mdb");
+    writeFile(dir.file("Phone.mdb.converting"), "half a file");
+    writeFile(dir.file("Phone.mdb.converting-journal"), "half a journal");
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+}
+
+TEST(JetImport, NeverReplacesAFileUnderTheNameForTheOriginal)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2003.mdb");
+    writeFile(dir.file(Kept), "an older original");
+    writeFile(dir.file("Phone (Access original 2).mdb"), "another");
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->original, dir.file("Phone (Access original 3).mdb"));
+    EXPECT_EQ(fileBytes(dir.file("Phone (Access original 3).mdb")), original);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), "an older original");
+    EXPECT_EQ(fileBytes(dir.file("Phone (Access original 2).mdb")), "another");
+}
+
+TEST(JetImport, AFolderThatCannotTakeTheNewFileLeavesTheOriginal)
+{
+    // The temporary name is taken by a folder (file permissions do not stop
+    // root, who runs CI).
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    fs::create_directory(dir.file("Phone.mdb.converting"));
+    writeFile(dir.file("Phone.mdb.converting") / "something", "x");
+
+    refusal(dir);
+
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, "Phone.mdb.converting"}));
+}
+
+TEST(JetImport, AConvertedBookIsNotConvertedAgain)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-2000.mdb");
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+    const std::string converted = fileBytes(dir.file(Book));
+
+    EXPECT_FALSE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(fileBytes(dir.file(Book)), converted);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+#include "store/Recordset.h"
+
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+const std::vector<Row> ThreeContacts = {
+    {"Ann", "111 222", "first"},
+    {"Bob", "333", ""},
+    {"Ann", "444", "second Ann"},
+};
+
+std::vector<std::string> names(Recordset &cursor)
+{
+    std::vector<std::string> result;
+    for (cursor.MoveFirst(); !cursor.Eof(); cursor.MoveNext())
+        result.push_back(cursor.value(Field::Name));
+    return result;
+}
+
+void moveTo(Recordset &cursor, std::int64_t position)
+{
+    cursor.MoveFirst();
+    cursor.Move(position);
+}
+
+std::string sqlValue(const std::filesystem::path &file, const std::string &sql)
+{
+    SQLite::Database db(file.string());
+    return db.execAndGet(sql).getString();
+}
+
+class RecordsetTest : public ::testing::Test
+{
+protected:
+    ScratchDir dir;
+    std::filesystem::path book = dir.file("Phone.mdb");
+};
+
+TEST_F(RecordsetTest, FirstUseCreatesAnEmptyBookThatReadsAsNoRecord)
+{
+    Recordset cursor(book);
+    EXPECT_EQ(sqlValue(book, "SELECT group_concat(name) FROM pragma_table_info('TelInfo')"), "Name,Phone No,Note");
+
+    cursor.MoveFirst();
+    EXPECT_TRUE(cursor.Eof());
+    EXPECT_EQ(cursor.value(Field::Name), "");
+    cursor.setValue(Field::Name, "nobody");
+    cursor.MoveFirst();
+    EXPECT_TRUE(readPhoneBook(book).empty());
+}
+
+TEST_F(RecordsetTest, VisitsRecordsInTableOrderAndFindsThemByPosition)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Ann", "Bob", "Ann"}));
+    EXPECT_TRUE(cursor.Eof());
+    EXPECT_EQ(cursor.value(Field::Number), "");
+
+    for (std::int64_t i = 2; i >= 0; --i) {
+        moveTo(cursor, i);
+        EXPECT_EQ(cursor.value(Field::Number), ThreeContacts[std::size_t(i)].number);
+        EXPECT_EQ(cursor.value(Field::Note), ThreeContacts[std::size_t(i)].note);
+    }
+    moveTo(cursor, 3);
+    EXPECT_TRUE(cursor.Eof());
+    EXPECT_EQ(cursor.value(Field::Note), "");
+}
+
+TEST_F(RecordsetTest, AChangedRecordIsSavedByTheNextMoveOnly)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    moveTo(cursor, 1);
+    cursor.setValue(Field::Name, "Bobby");
+    cursor.setValue(Field::Note, "new note");
+    EXPECT_EQ(cursor.value(Field::Name), "Bobby");
+    EXPECT_EQ(readPhoneBook(book)[1], ThreeContacts[1]);
+
+    cursor.MoveFirst();
+    EXPECT_EQ(readPhoneBook(book)[1], (Row{"Bobby", "333", "new note"}));
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Ann", "Bobby", "Ann"}));
+}
+
+TEST_F(RecordsetTest, AddNewAndUpdateAppendOneRecord)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    cursor.AddNew();
+    EXPECT_EQ(cursor.value(Field::Name), "");
+    cursor.setValue(Field::Name, "Zoë 山田");
+    cursor.setValue(Field::Number, "+49 30 1");
+    cursor.Update();
+
+    auto rows = readPhoneBook(book);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[3], (Row{"Zoë 山田", "+49 30 1", ""}));
+    EXPECT_EQ(sqlValue(book, "SELECT typeof(\"Note\") FROM TelInfo WHERE rowid = 4"), "text");
+    EXPECT_EQ(names(cursor).back(), "Zoë 山田");
+}
+
+TEST_F(RecordsetTest, AMoveAbandonsARecordBeingAdded)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    cursor.AddNew();
+    cursor.setValue(Field::Name, "half typed");
+    cursor.MoveFirst();
+    EXPECT_EQ(readPhoneBook(book), ThreeContacts);
+    EXPECT_EQ(cursor.value(Field::Name), "Ann");
+}
+
+TEST_F(RecordsetTest, DeleteRemovesExactlyTheRecordAtThePosition)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    moveTo(cursor, 2);
+    cursor.Delete();
+    EXPECT_EQ(cursor.value(Field::Name), "");
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[0], ThreeContacts[1]}));
+
+    moveTo(cursor, 0);
+    cursor.Delete();
+    moveTo(cursor, 0);
+    cursor.Delete();
+    EXPECT_TRUE(readPhoneBook(book).empty());
+    cursor.MoveFirst();
+    EXPECT_TRUE(cursor.Eof());
+}
+
+TEST_F(RecordsetTest, OddValuesReadAsTextAndStayAsTheyAreUnlessEdited)
+{
+    {
+        // Columns without a declared type keep whatever type a value came in.
+        SQLite::Database db(book.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("CREATE TABLE TelInfo (\"Name\", \"Phone No\", \"Note\", \"Email\")");
+        db.exec("INSERT INTO TelInfo VALUES (NULL, 42, 1.5, 'a@b')");
+        db.exec("INSERT INTO TelInfo VALUES ('Odd', NULL, x'6869', NULL)");
+    }
+    Recordset cursor(book);
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"", "Odd"}));
+    moveTo(cursor, 0);
+    EXPECT_EQ(cursor.value(Field::Number), "42");
+    EXPECT_EQ(cursor.value(Field::Note), "1.5");
+    moveTo(cursor, 1);
+    EXPECT_EQ(cursor.value(Field::Number), "");
+    EXPECT_EQ(cursor.value(Field::Note), "hi");
+
+    // Writing back what was read is no change; only the edited field is written.
+    cursor.setValue(Field::Name, "Odd");
+    cursor.setValue(Field::Number, "");
+    cursor.setValue(Field::Note, "edited");
+    moveTo(cursor, 0);
+    cursor.setValue(Field::Number, "42");
+    cursor.MoveFirst();
+    EXPECT_EQ(sqlValue(book, "SELECT group_concat(quote(\"Name\") || ' ' || typeof(\"Phone No\") || ' ' || "
+                             "quote(\"Note\") || ' ' || quote(\"Email\"), '|') FROM TelInfo"),
+              "NULL integer 1.5 'a@b'|'Odd' null 'edited' NULL");
+}
+
+TEST_F(RecordsetTest, PositionsHoldUntilRequeryShowsAnotherProgramsChanges)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    {
+        SQLite::Database other(book.string(), SQLite::OPEN_READWRITE);
+        other.exec("DELETE FROM TelInfo WHERE rowid = 1");
+        other.exec("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
+    }
+    // Until the list is rebuilt, position 1 is still the Bob the list shows.
+    moveTo(cursor, 1);
+    EXPECT_EQ(cursor.value(Field::Name), "Bob");
+    EXPECT_EQ(cursor.value(Field::Number), "333");
+
+    cursor.Requery();
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann", "Cy"}));
+}
+
+TEST_F(RecordsetTest, AChangeToARecordRemovedMeanwhileIsReportedNotLost)
+{
+    makePhoneBook(book, ThreeContacts);
+    Recordset cursor(book);
+    moveTo(cursor, 0);
+    cursor.setValue(Field::Note, "edited");
+    SQLite::Database(book.string(), SQLite::OPEN_READWRITE).exec("DELETE FROM TelInfo WHERE rowid = 1");
+    EXPECT_THROW(cursor.MoveFirst(), StoreError);
+    // The failed save is dropped, so the cursor moves on afterwards.
+    EXPECT_NO_THROW(cursor.Requery());
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann"}));
+}
+
+struct RefusedFile {
+    const char *what;
+    std::function<void(const std::filesystem::path &)> make;
+    const char *message;
+};
+
+class RefusedFileTest : public ::testing::TestWithParam<RefusedFile>
+{
+};
+
+TEST_P(RefusedFileTest, IsLeftByteIdenticalWithAMessageNamingIt)
+{
+    ScratchDir dir;
+    const auto book = dir.file("Phone.mdb");
+    GetParam().make(book);
+    const std::string before = fileBytes(book);
+    try {
+        Recordset cursor(book);
+        FAIL() << "opened " << GetParam().what;
+    } catch (const StoreError &e) {
+        EXPECT_NE(std::string(e.what()).find(book.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(fileBytes(book), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+void sqlite(const std::filesystem::path &file, const char *sql)
+{
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedFile{"a text file", [](auto &f) { std::ofstream(f) << "Name,Phone No\nAnn,1\n"; },
+                    "is not a phone book"},
+        RefusedFile{"an empty file", [](auto &f) { std::ofstream{f}; }, "is an empty file"},
+        RefusedFile{"no TelInfo", [](auto &f) { sqlite(f, "CREATE TABLE Other (x)"); }, "has no table \"TelInfo\""},
+        RefusedFile{"TelInfo without Note",
+                    [](auto &f) { sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT)"); },
+                    "lacks the field \"Note\""},
+        RefusedFile{"TelInfo as a view", [](auto &f) { sqlite(f, "CREATE VIEW TelInfo AS SELECT 1"); },
+                    "as a view"}));
+
+} // namespace
