@@ -15,13 +15,13 @@ import sys
 import tempfile
 import time
 
+SKIPPED = 77
+
 try:
     import pyatspi
 except ImportError:
     print("python3-pyatspi is not installed: skipped")
-    sys.exit(77)
-
-SKIPPED = 77
+    sys.exit(SKIPPED)
 
 CONTACTS = [
     ("Alice Example", "555-0101 555-0102", "Work and home"),
@@ -119,7 +119,8 @@ def start(program, folder):
     # Ask for the registry first: it starts the accessibility bus, which the
     # program looks for when it starts.
     pyatspi.Registry.getDesktop(0).childCount
-    runtime = tempfile.mkdtemp()  # private to the program, as Qt wants
+    runtime = os.path.join(folder, "runtime")
+    os.mkdir(runtime, 0o700)  # private to the program, as Qt wants
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime)
     process = subprocess.Popen([program], cwd=folder, env=env)
     desktop = pyatspi.Registry.getDesktop(0)
@@ -231,9 +232,17 @@ def check_about(app, process):
         print("the About box has no buttons yet: skipped")
         return SKIPPED
     expect(buttons, {"OK", "System Info..."}, "the About box's buttons")
+    # Tab may stop at other controls on the way.
     reached = set()
-    for _ in range(2 * len(buttons)):
-        reached |= {name(n) for n in focused(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    for _ in range(2 * len(buttons) + 2):
+        try:
+            reached.add(wait("a button not reached yet", lambda: next(
+                (name(n) for n in focused(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and name(n) not in reached),
+                None), timeout=2))
+        except Failure:
+            pass
+        if reached == buttons:
+            break
         key("Tab")
     expect(reached, buttons, "the buttons reached by Tab")
     key("Escape")
