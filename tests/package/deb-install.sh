@@ -27,6 +27,9 @@ echo "Depends: $depends"
 # Computed from the binary by dpkg-shlibdeps, not listed by hand.
 grep -q 'libqt6widgets6 (>=' <<<"$depends" || { echo "FAIL: the package does not depend on the libraries it links"; exit 1; }
 
+# The package is installed machine-wide: runs from other build trees wait.
+exec 9>/run/lock/orlavin-package-test
+flock 9
 apt_get install "$deb"
 "$here/../x11/with-xvfb.sh" --wm "$here/start-installed.sh" "$work"
 
