@@ -9,3 +9,4 @@ need_packages $build_packages libgtest-dev libbenchmark-dev xvfb xauth openbox x
 
 build "$repo/build-tests" -DBUILD_TESTING=ON
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
+"$repo/scripts/test-windows.sh"

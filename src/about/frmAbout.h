@@ -1,12 +1,35 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
-// The About box.
-class frmAbout : public QWidget
+class QLabel;
+class QPushButton;
+
+// The About box: the product's title, version and description, and a button
+// that starts the system's information tool. Shown modelessly; it is deleted
+// when it closes.
+class frmAbout : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit frmAbout(QWidget *owner);
+
+private:
+    void StartSysInfo();
+
+    QLabel *lblTitle;
+    QLabel *Label1;
+    QLabel *lblVersion;
+    QLabel *lblDescription;
+    QLabel *picIcon;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label7;
+    QLabel *Label3;
+    QLabel *Label2;
+    QLabel *lblDisclaimer;
+    QPushButton *cmdOK;
+    QPushButton *cmdSysInfo;
 };

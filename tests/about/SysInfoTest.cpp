@@ -1,0 +1,239 @@
+#include "about/SysInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+using namespace platform;
+
+namespace {
+
+const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+struct Value {
+    Dword type;
+    std::string bytes;
+};
+
+// A registry under HKEY_LOCAL_MACHINE as an ordinary user sees it: keys open
+// for reading only, values of any type, size and bytes, and keys whose opening
+// is refused; with files to find and a record of what was started.
+class FakeSystem : public SystemAccess
+{
+public:
+    std::map<std::string, std::map<std::string, Value>> keys;
+    std::set<std::string> refused;
+    std::map<std::string, bool> files; // path → whether it is a normal file
+    bool startFails = false;
+
+    std::vector<std::string> opened;
+    std::vector<std::string> started;
+    std::set<Hkey> open;
+
+    long RegOpenKeyExA(Hkey root, const char *subKey, Dword, Dword access, Hkey *result) override
+    {
+        *result = 0;
+        if (root != HkeyLocalMachine || refused.count(subKey) || (access & ~KeyRead))
+            return ErrorAccessDenied;
+        if (!keys.count(subKey))
+            return ErrorFileNotFound;
+        opened.push_back(subKey);
+        *result = opened.size();
+        open.insert(*result);
+        return ErrorSuccess;
+    }
+
+    long RegQueryValueExA(Hkey key, const char *valueName, Dword *, Dword *type, unsigned char *data,
+                          Dword *size) override
+    {
+        if (!open.count(key))
+            return ErrorInvalidHandle;
+        const auto &values = keys.at(opened[key - 1]);
+        const auto found = values.find(valueName);
+        if (found == values.end())
+            return ErrorFileNotFound;
+        const Value &value = found->second;
+        *type = value.type;
+        const bool fits = *size >= value.bytes.size();
+        *size = Dword(value.bytes.size());
+        if (!fits)
+            return ErrorMoreData;
+        std::memcpy(data, value.bytes.data(), value.bytes.size());
+        return ErrorSuccess;
+    }
+
+    long RegCloseKey(Hkey key) override { return open.erase(key) ? ErrorSuccess : ErrorInvalidHandle; }
+
+    bool startProgram(const std::string &path) override
+    {
+        started.push_back("file " + path);
+        return !startFails;
+    }
+
+    bool startCommandLine(const std::string &commandLine) override
+    {
+        started.push_back("command " + commandLine);
+        return !startFails;
+    }
+
+    bool isNormalFile(const std::string &path) override { return files.count(path) && files[path]; }
+    bool isFile(const std::string &path) override { return files.count(path); }
+};
+
+std::string bytes(const char *text, std::size_t size)
+{
+    return std::string(text, size);
+}
+
+struct ValueCase {
+    const char *name;
+    std::function<void(FakeSystem &)> setUp;
+    bool found;
+    std::string text;
+};
+
+class GetKeyValueTest : public testing::TestWithParam<ValueCase>
+{
+};
+
+TEST_P(GetKeyValueTest, ReadsOneValueAsText)
+{
+    FakeSystem system;
+    GetParam().setUp(system);
+    std::string text = "before";
+    EXPECT_EQ(GetKeyValue(system, HkeyLocalMachine, "Key", "Value", text), GetParam().found);
+    EXPECT_EQ(text, GetParam().text);
+    EXPECT_TRUE(system.open.empty()) << "a key was left open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GetKeyValueTest,
+    testing::Values(
+        ValueCase{"StringWithItsNulLosesOnlyTheNul",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, bytes("C:\\msinfo32.exe\0", 16)}; }, true,
+                  "C:\\msinfo32.exe"},
+        ValueCase{"StringWithoutNulKeepsItsLastCharacter",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, "C:\\msinfo32.exe"}; }, true,
+                  "C:\\msinfo32.exe"},
+        ValueCase{"StringOfOneNulIsEmpty", [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, bytes("\0", 1)}; },
+                  true, ""},
+        ValueCase{"NumberBecomesDecimalText",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegDword, bytes("\x34\x12\0\0", 4)}; }, true,
+                  "4660"},
+        ValueCase{"OtherTypeLeavesTheTextAsItWas",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {3, bytes("\1\2\3", 3)}; }, true, "before"},
+        ValueCase{"MissingValueEmptiesTheText", [](FakeSystem &s) { s.keys["Key"]["Other"] = {RegSz, "x"}; },
+                  false, ""},
+        ValueCase{"MissingKeyEmptiesTheText", [](FakeSystem &) {}, false, ""},
+        ValueCase{"RefusedKeyEmptiesTheText",
+                  [](FakeSystem &s) {
+                      s.keys["Key"]["Value"] = {RegSz, "x"};
+                      s.refused.insert("Key");
+                  },
+                  false, ""},
+        ValueCase{"ValueLargerThanTheBufferIsNotRead",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, std::string(1025, 'x')}; }, false, ""}),
+    [](const testing::TestParamInfo<ValueCase> &info) { return std::string(info.param.name); });
+
+TEST(GetKeyValue, RaisesAnErrorForAValueOfSizeZero)
+{
+    FakeSystem system;
+    system.keys["Key"]["Value"] = {RegSz, ""};
+    std::string text;
+    EXPECT_THROW(GetKeyValue(system, HkeyLocalMachine, "Key", "Value", text), std::length_error);
+    EXPECT_TRUE(system.open.empty());
+}
+
+struct LaunchCase {
+    const char *name;
+    std::function<void(FakeSystem &)> setUp;
+    std::vector<std::string> keysRead;
+    std::vector<std::string> started;
+    bool succeeds;
+};
+
+class StartSysInfoTest : public testing::TestWithParam<LaunchCase>
+{
+};
+
+TEST_P(StartSysInfoTest, FindsAndStartsTheTool)
+{
+    FakeSystem system;
+    GetParam().setUp(system);
+    EXPECT_EQ(StartSysInfo(system), GetParam().succeeds);
+    EXPECT_EQ(system.opened, GetParam().keysRead);
+    EXPECT_EQ(system.started, GetParam().started);
+    EXPECT_TRUE(system.open.empty()) << "a key was left open";
+}
+
+const std::string ToolPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+const std::string ToolFolder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
+
+void toolPath(FakeSystem &s, const std::string &path)
+{
+    s.keys[ToolKey]["PATH"] = {RegSz, path + '\0'};
+}
+
+void toolFolder(FakeSystem &s, bool withTool, bool normal = true)
+{
+    s.keys[LocationKey]["MSINFO"] = {RegSz, ToolFolder + '\0'};
+    if (withTool)
+        s.files[ToolFolder + "\\MSINFO32.EXE"] = normal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, StartSysInfoTest,
+    testing::Values(
+        LaunchCase{"PathNamingTheToolStartsExactlyThatFile",
+                   [](FakeSystem &s) {
+                       toolPath(s, ToolPath);
+                       s.files[ToolPath] = true;
+                       toolFolder(s, true);
+                   },
+                   {ToolKey}, {"file " + ToolPath}, true},
+        LaunchCase{"PathNamingNoFileIsStartedAsACommandLine",
+                   [](FakeSystem &s) { toolPath(s, "msinfo32.exe /report"); }, {ToolKey},
+                   {"command msinfo32.exe /report"}, true},
+        LaunchCase{"ToolsLocationHoldingTheToolStartsIt", [](FakeSystem &s) { toolFolder(s, true); }, {LocationKey},
+                   {"file " + ToolFolder + "\\MSINFO32.EXE"}, true},
+        LaunchCase{"ToolsLocationWithoutTheToolFails", [](FakeSystem &s) { toolFolder(s, false); }, {LocationKey},
+                   {}, false},
+        LaunchCase{"HiddenToolInTheToolsLocationFails", [](FakeSystem &s) { toolFolder(s, true, false); },
+                   {LocationKey}, {}, false},
+        LaunchCase{"NeitherValueFails", [](FakeSystem &s) { s.keys[ToolKey]["Other"] = {RegSz, "x"}; }, {ToolKey}, {},
+                   false},
+        LaunchCase{"RefusedPathKeyFallsBackToTheToolsLocation",
+                   [](FakeSystem &s) {
+                       toolPath(s, ToolPath);
+                       s.refused.insert(ToolKey);
+                       toolFolder(s, true);
+                   },
+                   {LocationKey}, {"file " + ToolFolder + "\\MSINFO32.EXE"}, true},
+        LaunchCase{"BothKeysRefusedFails",
+                   [](FakeSystem &s) {
+                       toolPath(s, ToolPath);
+                       toolFolder(s, true);
+                       s.refused = {ToolKey, LocationKey};
+                   },
+                   {}, {}, false},
+        LaunchCase{"PathOfSizeZeroFailsAtOnce",
+                   [](FakeSystem &s) {
+                       s.keys[ToolKey]["PATH"] = {RegSz, ""};
+                       toolFolder(s, true);
+                   },
+                   {ToolKey}, {}, false},
+        LaunchCase{"FailingStartFails",
+                   [](FakeSystem &s) {
+                       toolPath(s, ToolPath);
+                       s.files[ToolPath] = true;
+                       s.startFails = true;
+                   },
+                   {ToolKey}, {"file " + ToolPath}, false}),
+    [](const testing::TestParamInfo<LaunchCase> &info) { return std::string(info.param.name); });
+
+} // namespace
