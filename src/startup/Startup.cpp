@@ -15,9 +15,9 @@
 
 namespace {
 
-// The entry dialog and the About box are plain widgets of the dialog window
-// type, which Qt's accessibility would present as anonymous panels: screen
-// readers are told they are dialogs.
+// A plain widget of the dialog window type, as the entry dialog is, would be
+// presented by Qt's accessibility as an anonymous panel: screen readers are
+// told it is a dialog.
 QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);

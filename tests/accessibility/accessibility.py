@@ -6,7 +6,6 @@ control, where the focus is, and the texts that carry information.
 
 Needs an X server with a window manager and a D-Bus session, e.g.
     with-xvfb.sh --wm dbus-run-session -- /usr/bin/python3 accessibility.py ...
-The about part skips (exit 77) while the About box has no buttons.
 """
 import os
 import sqlite3
@@ -15,13 +14,11 @@ import sys
 import tempfile
 import time
 
-SKIPPED = 77
-
 try:
     import pyatspi
 except ImportError:
     print("python3-pyatspi is not installed: skipped")
-    sys.exit(SKIPPED)
+    sys.exit(77)  # what CTest is told counts as skipped
 
 CONTACTS = [
     ("Alice Example", "555-0101 555-0102", "Work and home"),
@@ -227,11 +224,9 @@ def check_about(app, process):
     main_window(app)
     key("alt+a")
     about = wait("the About box", lambda: window(app, pyatspi.ROLE_DIALOG, "About Quorvel"))
-    buttons = {name(n) for n in walk(about) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-    if not buttons:
-        print("the About box has no buttons yet: skipped")
-        return SKIPPED
-    expect(buttons, {"OK", "System Info..."}, "the About box's buttons")
+    buttons = {"OK", "System Info..."}
+    expect({name(n) for n in walk(about) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}, buttons,
+           "the About box's buttons")
     # Tab may stop at other controls on the way.
     reached = set()
     for _ in range(2 * len(buttons) + 2):
@@ -248,7 +243,6 @@ def check_about(app, process):
     key("Escape")
     wait("the About box to close", lambda: not has(about, pyatspi.STATE_SHOWING))
     expect_focus(app, pyatspi.ROLE_LIST, "Names", "the names list after the About box")
-    return 0
 
 
 def main():
@@ -256,7 +250,8 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         process, app = start(program, folder)
         try:
-            status = {"windows": check_windows, "about": check_about}[part](app, process) or 0
+            {"windows": check_windows, "about": check_about}[part](app, process)
+            status = 0
         except Failure as failure:
             print("FAIL:", failure)
             status = 1
