@@ -8,6 +8,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +51,9 @@ std::map<std::string, std::string> folder(const fs::path &dir)
 {
     std::map<std::string, std::string> entries;
     for (const auto &entry : fs::directory_iterator(dir))
-        entries[entry.path().filename().string()] = entry.is_directory() ? "(folder)" : fileBytes(entry.path());
+        entries[entry.path().filename().string()] = entry.is_directory() ? "(folder)"
+                                                    : entry.is_fifo()    ? "(pipe)"
+                                                                         : fileBytes(entry.path());
     return entries;
 }
 
@@ -109,6 +112,8 @@ const BadFile badFiles[] = {
      },
      " holds \"TelInfo\" as a view, not as a table."},
     {"a folder", [](const fs::path &f) { fs::create_directory(f); }, " is a folder, not a phone book file."},
+    {"a named pipe", [](const fs::path &f) { ::mkfifo(f.c_str(), 0600); },
+     " is not a phone book of this program (it is not an SQLite database)."},
 };
 
 void PrintTo(const BadFile &badFile, std::ostream *out)
