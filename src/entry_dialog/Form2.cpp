@@ -97,6 +97,8 @@ void Form2::Activate()
             MsgBox(this, QString::fromStdString(error.what()));
         }
     }
+    // The dialog has no caption; screen readers name it by its heading.
+    setAccessibleName(Label3->text());
     for (std::size_t i = 0; i < m_limits.size(); ++i) {
         m_limits[i]->setText(QString::fromStdString(m_loaded[i]));
         // As the box shows it: line ends and bytes that are not UTF-8 may read
@@ -140,6 +142,8 @@ void Form2::Command1_Click()
         return;
     }
     emit stored();
+    // The next Add or Modify starts typing at the name, as a fresh dialog does.
+    txtName2->setFocus();
     hide();
     if (QWidget *owner = parentWidget())
         owner->activateWindow();

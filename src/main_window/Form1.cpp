@@ -85,6 +85,11 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     LstNumber->setTextFormat(Qt::PlainText);
     LstNumber->setWordWrap(true);
     paint(LstNumber, QPalette::Window, PaneBack, QPalette::WindowText, Qt::black);
+    // Reachable by Tab, so that a screen reader reads the details out, under
+    // the heading "Information".
+    LstNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    LstNumber->setFocusPolicy(Qt::StrongFocus);
+    Label2->setBuddy(LstNumber);
 
     File = menuBar()->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));

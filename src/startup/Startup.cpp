@@ -5,11 +5,28 @@
 #include "store/JetImport.h"
 #include "startup/frmSplash.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace {
+
+// A plain widget of the dialog window type, as the entry dialog is, would be
+// presented by Qt's accessibility as an anonymous panel: screen readers are
+// told it is a dialog.
+QAccessibleInterface *dialogWindow(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && widget->windowType() == Qt::Dialog && !qobject_cast<QDialog *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return nullptr;
+}
+
+} // namespace
 
 int orlavinMain(int argc, char *argv[])
 {
@@ -25,6 +42,8 @@ int orlavinMain(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
+    QAccessible::installFactory(dialogWindow);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
     if (importFailure || imported) {

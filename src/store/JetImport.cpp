@@ -491,23 +491,36 @@ std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImport
             failure.notConverted("it was changed by another program while it was being brought over. Start "
                                  "Orlavin again");
 
+        // The original gets its second name as a hard link, so that the book's
+        // own name passes straight from the original to the new file and never
+        // stands empty, wherever the program is stopped. Without hard links the
+        // original is moved instead.
         fs::path kept;
+        bool linked = false;
         for (int n = 1; kept.empty(); ++n) {
             if (n > 999)
                 failure.notConverted("there is no free name to keep the original under");
-            const int error = renameNoReplace(book, originalName(book, n));
+            const fs::path name = originalName(book, n);
+            int error = ::link(book.c_str(), name.c_str()) == 0 ? 0 : errno;
+            linked = error == 0;
+            if (error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP)
+                error = renameNoReplace(book, name);
             if (error == 0)
-                kept = originalName(book, n);
+                kept = name;
             else if (error != EEXIST)
                 failure.system(error, book, "renaming");
         }
         try {
             step(JetImportStep::OriginalMoved);
-            if (const int error = renameNoReplace(temp, book))
+            const int error = linked ? (::rename(temp.c_str(), book.c_str()) == 0 ? 0 : errno)
+                                     : renameNoReplace(temp, book);
+            if (error)
                 failure.system(error, book, "renaming");
         } catch (...) {
             // Put the original back where it was.
-            if (renameNoReplace(kept, book) != 0)
+            if (linked)
+                ::unlink(kept.c_str());
+            else if (renameNoReplace(kept, book) != 0)
                 throw StoreError("The phone book " + quoted(book) + " could not be brought over from the old Access "
                                  "format, and the original could not be put back: it is kept as " + quoted(kept)
                                  + ". Rename it to " + quoted(book.filename()) + " to use it again.");

@@ -27,7 +27,7 @@ enum class JetImportStep {
     Read,          // "TelInfo" has been read from the Access file; nothing is written yet
     Written,       // the new file is complete and durable under its temporary name
     Checked,       // every row and value has been read back from it and compared
-    OriginalMoved, // the Access original has its new name; the new file is not in place yet
+    OriginalMoved, // the Access original is kept under its new name; the new file is not in place yet
 };
 
 struct JetImportOptions {

@@ -14,6 +14,9 @@ PhoneFileKind detectPhoneFile(const std::filesystem::path &path)
         return PhoneFileKind::Unreadable;
     if (std::filesystem::is_directory(status))
         return PhoneFileKind::Directory;
+    // Reading a pipe or a device would wait for input that never comes.
+    if (!std::filesystem::is_regular_file(status))
+        return PhoneFileKind::Foreign;
 
     std::ifstream in(path, std::ios::binary);
     if (!in)

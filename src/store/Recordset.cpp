@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <random>
 
 namespace {
 
@@ -29,6 +31,40 @@ std::string columnText(const SQLite::Column &column)
     return column.isNull() ? std::string() : column.getString();
 }
 
+// Makes a phone book with an empty "TelInfo" at path, whole or not at all: it
+// is built beside path under a name of its own and linked into place once
+// complete, so that the program killed meanwhile leaves no half-made file
+// there, and a file that appeared at path meanwhile is never written over.
+void createPhoneBook(const std::filesystem::path &path, const std::string &name)
+{
+    std::filesystem::path draft = path;
+    draft += "-new" + std::to_string(std::random_device()());
+    // Made here rather than by the engine, for the system's reason when it
+    // cannot be.
+    std::FILE *claim = std::fopen(draft.string().c_str(), "wbx");
+    if (!claim)
+        throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
+    std::fclose(claim);
+    std::error_code placed;
+    try {
+        SQLite::Database db(draft.string(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
+    } catch (const SQLite::Exception &e) {
+        std::filesystem::remove(draft, placed);
+        throw StoreError(name + " could not be created (" + e.what() + ").");
+    }
+    std::filesystem::create_hard_link(draft, path, placed);
+    if (placed && placed != std::errc::file_exists && !std::filesystem::exists(path)) {
+        // A file system without hard links, such as FAT: moving the draft is
+        // the next best; only a file appearing in that very instant is lost.
+        std::filesystem::rename(draft, path, placed);
+    }
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    if (placed)
+        throw StoreError(name + " could not be created: " + placed.message() + ".");
+}
+
 } // namespace
 
 Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
@@ -38,16 +74,10 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
     bool created = false;
     switch (detectPhoneFile(path)) {
-    case PhoneFileKind::Missing: {
-        // Claim the name exclusively, so that a file that appeared meanwhile is
-        // never written over.
-        std::FILE *claim = std::fopen(path.string().c_str(), "wbx");
-        if (!claim)
-            throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
-        std::fclose(claim);
+    case PhoneFileKind::Missing:
+        createPhoneBook(path, name);
         created = true;
         break;
-    }
     case PhoneFileKind::Directory:
         throw StoreError(name + " is a folder, not a phone book file.");
     case PhoneFileKind::Unreadable:
@@ -73,9 +103,6 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         m_db->exec("PRAGMA synchronous = FULL");
         // The engine falls back to reading only when the file may not be written.
         m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
-        if (created) {
-            m_db->exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
-        }
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())
@@ -363,7 +390,20 @@ void Recordset::fail(const SQLite::Exception &e, const char *doing) const
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         throw StoreError("The phone book " + quoted(m_path) + " is damaged (" + e.what() + ")." + lost);
+    case SQLITE_IOERR:
+        // The engine tells a file made read-only meanwhile only as a failed
+        // write; opening it for writing, neither creating nor cutting it, can.
+        if (writing && !std::fstream(m_path, std::ios::binary | std::ios::in | std::ios::out))
+            throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
+        break;
+    case SQLITE_CANTOPEN:
+        // The one file a write opens is the journal beside the phone book.
+        if (writing)
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " cannot be changed: no file can be created in its folder." + lost);
+        break;
     default:
-        throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
+        break;
     }
+    throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
 }

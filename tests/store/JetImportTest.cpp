@@ -5,6 +5,7 @@
 // skipped when they are absent.
 
 #include "store/JetImport.h"
+#include "store/PhoneFile.h"
 #include "store/Recordset.h"
 
 #include "TestSupport.h"
@@ -506,6 +507,24 @@ TEST(JetImport, AFailureAfterTheNewFileIsWrittenLeavesTheOriginalAndTheNextStart
         EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
         EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     }
+}
+
+TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions watching;
+    watching.afterStep = [&](JetImportStep step) {
+        // Stopped here, the next start would still find the Access book.
+        if (step == JetImportStep::OriginalMoved) {
+            EXPECT_EQ(fileBytes(dir.file(Book)), original);
+            EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+        }
+    };
+    ASSERT_TRUE(convertJetPhoneBook(Book, watching));
+    EXPECT_EQ(detectPhoneFile(dir.file(Book)), PhoneFileKind::SQLite);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
 }
 
 TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart)

@@ -1,0 +1,64 @@
+#!/bin/bash
+# install-tree.sh BUILD_DIR
+# Installs the build into a scratch prefix and checks what a desktop reads
+# there: the validators accept the menu entry and the metainfo, the entry's
+# program and icon exist, the icon in each size folder has that size, and the
+# menu entry's launcher starts the program in its data folder.
+set -euo pipefail
+build=$1
+
+for tool in desktop-file-validate appstreamcli file; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+id=org.orlavin.Orlavin
+entry=$prefix/share/applications/$id.desktop
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
+# The tree check also validates the metainfo and finds its desktop entry.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the installed tree"
+
+key() { sed -n "s/^$1=//p" "$entry"; }
+exec_line=$(key Exec)
+[ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not an installed program"
+icon=$(key Icon)
+for size in 16 24 32 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
+    file "$png" | grep -q "PNG image data, $size x $size," || fail "no $size x $size icon at $png"
+done
+
+# The launcher's data folder: XDG_DATA_HOME when it is an absolute path, the
+# default under HOME otherwise. The program runs offscreen and is stopped
+# once its phone book exists.
+home=$work/home
+mkdir -p "$home" "$work/elsewhere" "$work/runtime"
+chmod 700 "$work/runtime"
+while IFS='|' read -r setting folder; do
+    pb="$folder/Phone.mdb"
+    case=${setting:-XDG_DATA_HOME unset}
+    (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" $setting \
+        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/$exec_line") >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        [ -e "$pb" ] && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -e "$pb" ] || fail "with $case the phone book is not at $pb"
+    [ -e "$work/elsewhere/Phone.mdb" ] && fail "with $case the phone book went to the starting folder"
+    rm -rf "$work/elsewhere/Phone.mdb" "$home/.local" "$work/data"
+done <<CASES
+XDG_DATA_HOME=$work/data|$work/data/orlavin
+|$home/.local/share/orlavin
+XDG_DATA_HOME=relative|$home/.local/share/orlavin
+CASES
+
+exit $failed

@@ -1,0 +1,206 @@
+// Files at the phone book's place that the program cannot use: each is refused
+// with a message that names the problem, and is left exactly as it was.
+
+#include "FaultHelpers.h"
+#include "TestSupport.h"
+#include "store/Recordset.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeBytes(const fs::path &file, const std::string &bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void sqlite(const fs::path &file, const char *sql)
+{
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+}
+
+// A book of many pages, so that cutting or damaging it hits the contacts.
+void bigPhoneBook(const fs::path &file)
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.push_back({"Name " + std::to_string(i), "555 " + std::to_string(i), std::string(100, 'n')});
+    makePhoneBook(file, rows);
+}
+
+void overwrite(const fs::path &file, std::size_t at, const std::string &bytes)
+{
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(std::streamoff(at)) << bytes;
+}
+
+// What stands in the folder: every name with its bytes, "(folder)" for a folder.
+std::map<std::string, std::string> folder(const fs::path &dir)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto &entry : fs::directory_iterator(dir))
+        entries[entry.path().filename().string()] = entry.is_directory() ? "(folder)"
+                                                    : entry.is_fifo()    ? "(pipe)"
+                                                                         : fileBytes(entry.path());
+    return entries;
+}
+
+// The message the program shows for the file at path, or "(opened)".
+std::string openingMessage(const fs::path &file)
+{
+    try {
+        Recordset data(file);
+        return "(opened)";
+    } catch (const StoreError &error) {
+        return error.what();
+    }
+}
+
+struct BadFile {
+    const char *what;
+    std::function<void(const fs::path &)> make;
+    const char *message; // after the quoted path
+};
+
+const BadFile badFiles[] = {
+    {"an empty file", [](const fs::path &f) { writeBytes(f, ""); }, " is an empty file, not a phone book."},
+    {"a text file", [](const fs::path &f) { writeBytes(f, "Ann 123 456\r\nBob 789\r\n"); },
+     " is not a phone book of this program (it is not an SQLite database)."},
+    {"random bytes",
+     [](const fs::path &f) {
+         std::mt19937 random(5);
+         std::string bytes(8192, '\0');
+         for (char &byte : bytes)
+             byte = char(random());
+         writeBytes(f, bytes);
+     },
+     " is not a phone book of this program (it is not an SQLite database)."},
+    {"a cut-off phone book",
+     [](const fs::path &f) {
+         bigPhoneBook(f);
+         fs::resize_file(f, 3 * 4096);
+     },
+     " is damaged"},
+    {"a phone book with a damaged page",
+     [](const fs::path &f) {
+         bigPhoneBook(f);
+         overwrite(f, 5 * 4096, std::string(4096, '\x55'));
+     },
+     " is damaged"},
+    {"another program's database",
+     [](const fs::path &f) { sqlite(f, "CREATE TABLE Orders (Id INTEGER, Item TEXT)"); },
+     " has no table \"TelInfo\"."},
+    {"a table lacking the note",
+     [](const fs::path &f) { sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT)"); },
+     ": the table \"TelInfo\" lacks the field \"Note\"."},
+    {"TelInfo as a view",
+     [](const fs::path &f) {
+         sqlite(f, "CREATE TABLE People (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT);"
+                   "CREATE VIEW TelInfo AS SELECT * FROM People");
+     },
+     " holds \"TelInfo\" as a view, not as a table."},
+    {"a folder", [](const fs::path &f) { fs::create_directory(f); }, " is a folder, not a phone book file."},
+    {"a named pipe", [](const fs::path &f) { ::mkfifo(f.c_str(), 0600); },
+     " is not a phone book of this program (it is not an SQLite database)."},
+};
+
+void PrintTo(const BadFile &badFile, std::ostream *out)
+{
+    *out << badFile.what;
+}
+
+class BadFiles : public testing::TestWithParam<BadFile>
+{
+};
+
+} // namespace
+
+TEST_P(BadFiles, AreRefusedWithAMessageAndLeftAsTheyWere)
+{
+    ScratchDir dir;
+    const fs::path file = dir.file(Recordset::FileName);
+    GetParam().make(file);
+    const auto before = folder(dir.path());
+
+    const std::string message = openingMessage(file);
+
+    const std::string book = "The phone book \"" + file.string() + "\"";
+    EXPECT_EQ(message.rfind(book + GetParam().message, 0), 0u) << message;
+    EXPECT_EQ(folder(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadFiles, testing::ValuesIn(badFiles), [](const auto &info) {
+    std::string name;
+    for (const char c : std::string(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(BadFile, LockedByAnotherProgramIsRefusedAfterAWaitAndLeftAsItWas)
+{
+    ScratchDir dir;
+    const fs::path file = dir.file(Recordset::FileName);
+    makePhoneBook(file, {{"Ann", "123", ""}});
+
+    // Another program holds the file exclusively until the pipe closes.
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(locked[0]);
+        close(release[1]);
+        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+        db.exec("BEGIN EXCLUSIVE");
+        char byte = 1;
+        if (write(locked[1], &byte, 1) == 1)
+            (void)read(release[0], &byte, 1);
+        _exit(0);
+    }
+    close(locked[1]);
+    close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+    const auto before = folder(dir.path());
+
+    const std::string message = openingMessage(file);
+
+    close(release[1]);
+    waitpid(holder, nullptr, 0);
+    close(locked[0]);
+    EXPECT_EQ(message,
+              "The phone book \"" + file.string() + "\" is in use by another program. Close it there and start again.");
+    EXPECT_EQ(folder(dir.path()), before);
+}
+
+TEST(BadFile, WithoutReadPermissionIsRefusedAndLeftAsItWas)
+{
+    ScratchDir dir;
+    const fs::path file = dir.file(Recordset::FileName);
+    makePhoneBook(file, {{"Ann", "123", ""}});
+    fs::permissions(file, fs::perms::owner_write);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const auto before = folder(dir.path());
+
+    std::string skipReason;
+    const auto message = asUnprivileged([&] { return openingMessage(file); }, skipReason);
+    if (!message)
+        GTEST_SKIP() << "Not checked: " << skipReason;
+
+    EXPECT_EQ(*message, "The phone book \"" + file.string() + "\" cannot be read: Permission denied.");
+    EXPECT_EQ(folder(dir.path()), before);
+}

@@ -1,0 +1,84 @@
+// The program started on a phone book it cannot use: it shows why in a message
+// box, ends with a failure status once the box is closed, and leaves the file
+// as it was.
+
+#include "TestSupport.h"
+#include "startup/Startup.h"
+#include "store/Recordset.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList shownMessages;
+
+// Each application the program makes answers its message boxes with OK.
+void answerMessageBoxes()
+{
+    auto *poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shownMessages << box->windowTitle() + ": " + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(5);
+}
+
+int runProgram()
+{
+    shownMessages.clear();
+    char name[] = "orlavin";
+    char *argv[] = {name, nullptr};
+    return orlavinMain(1, argv);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(answerMessageBoxes)
+
+TEST(StartupFaults, ABookThatCannotBeUsedIsToldAndEndsTheProgram)
+{
+    const struct {
+        const char *what;
+        std::function<void(const fs::path &)> make;
+        const char *message; // after the quoted path
+    } cases[] = {
+        {"text file", [](const fs::path &f) { std::ofstream(f) << "Ann 123\n"; },
+         " is not a phone book of this program (it is not an SQLite database). It was left as it is."},
+        {"folder", [](const fs::path &f) { fs::create_directory(f); }, " is a folder, not a phone book file."},
+        {"view",
+         [](const fs::path &f) {
+             SQLite::Database(f.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                 .exec("CREATE TABLE People (\"Name\", \"Phone No\", \"Note\");"
+                       "CREATE VIEW TelInfo AS SELECT * FROM People");
+         },
+         " holds \"TelInfo\" as a view, not as a table. It was left as it is."},
+    };
+    for (const auto &badFile : cases) {
+        SCOPED_TRACE(badFile.what);
+        ScratchDir dir;
+        const fs::path file = dir.file(Recordset::FileName);
+        badFile.make(file);
+        const std::string bytes = fs::is_directory(file) ? std::string() : fileBytes(file);
+
+        EXPECT_EQ(runProgram(), 1);
+
+        EXPECT_EQ(shownMessages, QStringList("Orlavin: The phone book \"" + QString::fromStdString(file.string())
+                                             + "\"" + badFile.message));
+        EXPECT_EQ(fs::is_directory(file) ? std::string() : fileBytes(file), bytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+    }
+}
