@@ -10,6 +10,12 @@ bool NameListModel::setNames(std::vector<std::string> names)
     return true;
 }
 
+QModelIndex NameListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool inside = row >= 0 && std::size_t(row) < m_names.size() && column == 0 && !parent.isValid();
+    return inside ? createIndex(row, 0) : QModelIndex();
+}
+
 int NameListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_names.size());

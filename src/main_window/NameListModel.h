@@ -19,6 +19,9 @@ public:
     // it holds already: the view then need not lay out every row again.
     bool setNames(std::vector<std::string> names);
 
+    // Without the base class's two virtual calls: the view asks for every
+    // row's index each time it lays out the list.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
