@@ -147,8 +147,7 @@ void Form1::refresh_List()
         storeFailed(error);
         return;
     }
-    // Unchanged names keep their layout but lose the selection, as rebuilt
-    // ones would.
+    // A list that kept its layout loses the selection as a rebuilt one does.
     if (!m_names->setNames(std::move(names)))
         LstName->selectionModel()->clear();
 }

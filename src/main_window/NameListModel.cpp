@@ -1,9 +1,22 @@
 #include "main_window/NameListModel.h"
 
+#include <algorithm>
+
 bool NameListModel::setNames(std::vector<std::string> names)
 {
-    if (names == m_names)
+    if (names.size() == m_names.size()) {
+        // As many rows as before: only the rows that changed are told, and the
+        // view keeps its layout of the rest.
+        const auto first = std::mismatch(names.begin(), names.end(), m_names.begin()).first;
+        if (first == names.end())
+            return false;
+        const auto last = std::mismatch(names.rbegin(), names.rend(), m_names.rbegin()).first;
+        const int from = int(first - names.begin());
+        const int to = int(names.rend() - last) - 1;
+        m_names = std::move(names);
+        emit dataChanged(index(from), index(to), {Qt::DisplayRole, Qt::AccessibleTextRole});
         return false;
+    }
     beginResetModel();
     m_names = std::move(names);
     endResetModel();

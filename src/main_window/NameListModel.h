@@ -15,8 +15,9 @@ class NameListModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // Returns false, leaving the model untouched, when the names are the ones
-    // it holds already: the view then need not lay out every row again.
+    // Returns whether the rows were laid out anew, which drops the view's
+    // selection. With as many names as before, only the changed rows are
+    // told, so that the view need not lay out every row again.
     bool setNames(std::vector<std::string> names);
 
     // Without the base class's two virtual calls: the view asks for every

@@ -202,6 +202,15 @@ void Form1Test::returningFromAnotherOwnWindowRebuildsTheList()
     QVERIFY(!list()->currentIndex().isValid());
     QCOMPARE(pane()->text(), shown);
     QCOMPARE(answerMessages([&] { menu(2); }), QStringList{"No name is selected to modify !!"});
+
+    // A rename alone, which leaves the number of entries as it was.
+    clickRow(list(), 3);
+    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE TelInfo SET Name = 'Bobby' WHERE Name = 'Bob'");
+    QVERIFY(activate(&other));
+    QVERIFY(activate(form.get()));
+    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bobby", "Ann", "Cy"}));
+    QVERIFY(list()->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void Form1Test::returningFromAnotherApplicationDoesNotRebuild()
