@@ -244,7 +244,7 @@ void refreshList(benchmark::State &state, Books &books, int contacts)
 // An activation as on coming back from the entry dialog or the About box with
 // the book unchanged: refresh_List, and the paint of the list that loses its
 // selection. With changedName another program renamed a contact first, so the
-// list is laid out again before it is painted.
+// whole book is read again and the renamed row told to the view.
 void activation(benchmark::State &state, Books &books, int contacts, bool changedName)
 {
     Window w(books, contacts);
@@ -258,11 +258,11 @@ void activation(benchmark::State &state, Books &books, int contacts, bool change
         }
         if (changedName)
             changeElsewhere(w.file, ++round, true);
-        const int resets = w.resets, paints = w.paints->count;
+        const int paints = w.paints->count;
         const auto start = Clock::now();
         w.form.refresh_List();
         if (contacts > 0
-            && !settle([&] { return w.paints->count > paints && (!changedName || w.resets > resets); }))
+            && !settle([&] { return w.paints->count > paints; }))
             return state.SkipWithError("the list was not painted");
         if (contacts == 0)
             QCoreApplication::processEvents();
