@@ -37,6 +37,7 @@ private slots:
     void modifyOfAPositionNoLongerThereWritesNothing();
     void unchangedValuesAreWrittenBackByteForByte();
     void theCloseBoxUnloadsWithoutStoring();
+    void theMenuShortcutsActOnlyInTheMainWindow();
 
 private:
     void open(const std::vector<Row> &rows);
@@ -286,6 +287,21 @@ void Form2Test::theCloseBoxUnloadsWithoutStoring()
     QVERIFY(activate(form.get()));
     QVERIFY(openDialog(Qt::Key_A));
     QCOMPARE(name()->text(), QString());
+}
+
+void Form2Test::theMenuShortcutsActOnlyInTheMainWindow()
+{
+    open(Book);
+    clickRow(list(), 0);
+    QVERIFY(openDialog(Qt::Key_M));
+    const QStringList messages = answerMessages([&] {
+        for (Qt::Key key : {Qt::Key_D, Qt::Key_A, Qt::Key_E})
+            QTest::keyClick(name(), key, Qt::ControlModifier);
+    });
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(stored(), Book);
+    QCOMPARE(label("Label3"), QStringLiteral("Modify Information"));
+    QVERIFY(form->isVisible());
 }
 
 QTEST_MAIN(Form2Test)
