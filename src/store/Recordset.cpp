@@ -157,7 +157,7 @@ void Recordset::Requery()
             m_scannedVersion = version;
         }
     } catch (const SQLite::Exception &e) {
-        fail(e, "read");
+        fail(e, Access::Read);
     }
     m_pos = 0;
     m_loaded.reset();
@@ -243,7 +243,7 @@ void Recordset::Update()
         insert.exec();
     } catch (const SQLite::Exception &e) {
         discardChanges();
-        fail(e, "write");
+        fail(e, Access::Write);
     }
     m_rowids.push_back(m_db->getLastInsertRowid());
     m_names.push_back(name);
@@ -261,7 +261,7 @@ void Recordset::Delete()
         remove.bind(1, m_rowids[m_pos]);
         remove.exec();
     } catch (const SQLite::Exception &e) {
-        fail(e, "write");
+        fail(e, Access::Write);
     }
     m_rowids.erase(m_rowids.begin() + m_pos);
     m_names.erase(m_names.begin() + m_pos);
@@ -319,7 +319,7 @@ const std::array<std::string, 3> &Recordset::loaded() const
         m_readRow->reset();
     } catch (const SQLite::Exception &e) {
         m_readRow.reset();
-        fail(e, "read");
+        fail(e, Access::Read);
     }
     return m_loaded.emplace(std::move(row));
 }
@@ -355,7 +355,7 @@ void Recordset::saveChanges()
         changed = update.exec();
     } catch (const SQLite::Exception &e) {
         discardChanges();
-        fail(e, "write");
+        fail(e, Access::Write);
     }
     if (changed == 0) {
         discardChanges();
@@ -374,9 +374,9 @@ void Recordset::discardChanges()
     m_loaded.reset();
 }
 
-void Recordset::fail(const SQLite::Exception &e, const char *doing) const
+void Recordset::fail(const SQLite::Exception &e, Access access) const
 {
-    const bool writing = std::strcmp(doing, "write") == 0;
+    const bool writing = access == Access::Write;
     const std::string book = "the phone book " + quoted(m_path);
     const std::string lost = writing ? " The change was not saved." : "";
     switch (e.getErrorCode()) {
@@ -405,5 +405,5 @@ void Recordset::fail(const SQLite::Exception &e, const char *doing) const
     default:
         break;
     }
-    throw StoreError(std::string("Orlavin could not ") + doing + " " + book + " (" + e.what() + ")." + lost);
+    throw StoreError(std::string("Orlavin could not ") + (writing ? "write" : "read") + " " + book + " (" + e.what() + ")." + lost);
 }

@@ -72,7 +72,9 @@ private:
     void saveChanges();
     void discardChanges();
     const std::array<std::string, 3> &loaded() const;
-    [[noreturn]] void fail(const SQLite::Exception &e, const char *doing) const;
+    enum class Access { Read, Write };
+    // Throws the StoreError that tells the user what went wrong.
+    [[noreturn]] void fail(const SQLite::Exception &e, Access access) const;
 
     std::filesystem::path m_path;
     std::unique_ptr<SQLite::Database> m_db;
