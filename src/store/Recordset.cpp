@@ -101,8 +101,6 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         m_db->setBusyTimeout(BusyTimeoutMs);
         // Each change must be on the disk when the call returns.
         m_db->exec("PRAGMA synchronous = FULL");
-        // The engine falls back to reading only when the file may not be written.
-        m_readOnly = sqlite3_db_readonly(m_db->getHandle(), "main") == 1;
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())

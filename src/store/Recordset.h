@@ -63,7 +63,6 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
-    bool isReadOnly() const { return m_readOnly; }
     std::int64_t recordCount() const { return static_cast<std::int64_t>(m_rowids.size()); }
 
 private:
@@ -78,7 +77,6 @@ private:
 
     std::filesystem::path m_path;
     std::unique_ptr<SQLite::Database> m_db;
-    bool m_readOnly = false;
 
     // SQLite's data_version when the keyset was read, while this cursor has
     // written nothing since: the keyset then still matches the table.

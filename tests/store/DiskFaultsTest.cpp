@@ -117,7 +117,6 @@ TEST(DiskFaults, ABookOnAReadOnlyDiskOpensForReadingAndRefusesChanges)
     const std::string bytes = fileBytes(book);
 
     Recordset data(book);
-    EXPECT_TRUE(data.isReadOnly());
     EXPECT_EQ(names(data), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
     EXPECT_EQ(tryEveryChange(data), times(3, readOnlyMessage(book)));
     EXPECT_EQ(fileBytes(book), bytes);
