@@ -5,7 +5,7 @@ control, where the focus is, and the texts that carry information.
     accessibility.py PROGRAM windows|about
 
 Needs an X server with a window manager and a D-Bus session, e.g.
-    with-xvfb.sh --wm dbus-run-session -- /usr/bin/python3 accessibility.py ...
+    with-xvfb.sh --wm /usr/bin/python3 accessibility.py ...
 """
 import os
 import sqlite3

@@ -2,8 +2,9 @@
 # with-xvfb.sh [--wm] CMD ARGS...
 # Runs CMD on an X server of its own: a fresh Xvfb (1024x768, 24 bit) on a
 # display number the server picks itself, so that parallel runs never meet,
-# and with --wm an openbox window manager on it. Exits with CMD's status;
-# the servers are stopped by their process ids afterwards.
+# and with --wm an openbox window manager on it; and with a D-Bus session bus
+# of its own. Exits with CMD's status; the servers are stopped by their
+# process ids afterwards.
 set -euo pipefail
 
 wm=false
@@ -22,12 +23,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# On X, Qt's accessibility bridge asks the session bus for the accessibility
+# bus as soon as a widget changes. Without a bus in the environment libdbus
+# would try to start one through dbus-launch, which is missing on most
+# machines (and its failed attempt leaks), or reach whatever bus the host
+# happens to run. dbus-daemon writes its address to the file once it listens.
+unset AT_SPI_BUS_ADDRESS
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+bus=$!
+pids+=($bus)
+for _ in $(seq 100); do
+    [ -s "$work/bus" ] && break
+    kill -0 "$bus" 2>/dev/null || { cat "$work/dbus.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
 # Xvfb writes the display it found free to the file once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
+xvfb=$!
+pids+=($xvfb)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
-    kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
