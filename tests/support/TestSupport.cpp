@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 std::filesystem::path jetFixtures()
@@ -18,7 +20,16 @@ std::filesystem::path jetFixtures()
     const QByteArray env = qgetenv("ORLAVIN_JET_FIXTURES");
     std::filesystem::path dir = env.isEmpty() ? std::filesystem::path(ORLAVIN_JET_FIXTURES_DEFAULT)
                                               : std::filesystem::path(env.toStdString());
-    return std::filesystem::is_directory(dir) ? dir : std::filesystem::path();
+    if (std::filesystem::is_directory(dir))
+        return dir;
+    // In CI the fixtures are always laid beside the checkout: a missing folder
+    // is a broken set-up, which skipping would hide.
+    if (qgetenv("CI") == "true") {
+        std::cerr << "FAIL: the legacy Jet fixtures folder " << dir << " does not exist\n";
+        std::exit(1);
+    }
+    std::cerr << "the legacy Jet fixtures folder " << dir << " does not exist\n";
+    return {};
 }
 
 ScratchDir::ScratchDir() : m_previous(std::filesystem::current_path())

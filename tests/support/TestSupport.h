@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-// The folder of the legacy Jet phone books, or an empty path when absent.
+// The folder of the legacy Jet phone books, or an empty path when absent;
+// with CI=true a missing folder ends the test program as a failure.
 std::filesystem::path jetFixtures();
 
 // A fresh folder that a test makes its current directory while it lives.
