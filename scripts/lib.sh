@@ -6,6 +6,19 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlitecpp-dev libsqlite3-dev
     mdbtools-dev libglib2.0-dev fonts-dejavu-core fonts-urw-base35"
 
+# as_root CMD ARGS...: runs CMD as root: directly when this is root, through
+# sudo otherwise.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Installing Debian packages needs root, and sudo is not installed: run this script as root." >&2
+        exit 1
+    fi
+}
+
 # need_packages PKG...: installs those of the packages that are not installed yet.
 need_packages() {
     local missing=()
@@ -14,11 +27,9 @@ need_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]} ..."
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
-    $sudo apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q -o DPkg::Lock::Timeout=600 >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
 # build DIR [CMAKE ARGS...]: configures and builds the project in DIR.

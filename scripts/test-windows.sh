@@ -5,11 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo dpkg --add-architecture i386
-fi
+dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
 need_packages cmake ninja-build googletest g++-mingw-w64-i686 wine wine32
 
 dir="$repo/build-windows"
