@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 need_packages $build_packages libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool \
-    desktop-file-utils appstream dpkg-dev file libglib2.0-bin dbus at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev debootstrap file libglib2.0-bin dbus at-spi2-core python3-pyatspi
 
 build "$repo/build-tests" -DBUILD_TESTING=ON
 ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"

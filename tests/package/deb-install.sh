@@ -1,37 +1,90 @@
 #!/bin/bash
 # deb-install.sh BUILD_DIR
-# Builds the Debian package from BUILD_DIR, installs it on this machine with
-# apt, starts the installed program from a terminal and from its menu entry
-# under Xvfb, and removes the package again. Needs root and apt.
+# Builds the Debian package from BUILD_DIR and installs it with apt into a
+# fresh minimal Debian 12 root, where only what the package depends on is
+# there to start it. Starts the installed program there offscreen, then from
+# a terminal and from its menu entry under Xvfb, purges the package and checks
+# that nothing of it is left. Needs root and debootstrap.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null || ! command -v dpkg-shlibdeps >/dev/null; then
-    echo "needs root, apt-get and dpkg-shlibdeps: skipped"
+if [ "$(id -u)" -ne 0 ]; then
+    echo "needs root, to make a root with debootstrap and chroot into it: skipped"
     exit 77
 fi
+for tool in debootstrap dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+source "$here/../../scripts/fresh-root.sh"
 
 work=$(mktemp -d)
-apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600 "$@" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; return 1; }; }
+root=$(mktemp -d -p "${TMPDIR:-/var/tmp}" orlavin-package-root.XXXXXX)
 cleanup() {
-    dpkg-query -W orlavin >/dev/null 2>&1 && apt_get purge orlavin
+    fresh_root_keep_debs "$root" || true
+    fresh_root_remove "$root"
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+# in_root CMD ARGS...: runs CMD in the root with a plain environment; its
+# output goes to a log that is shown when it fails.
+in_root() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive \
+        "$@" >"$work/log" 2>&1 || { cat "$work/log"; return 1; }
+}
+apt_get() { in_root apt-get -y -q --no-install-recommends "$@"; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(echo "$work"/pkg/orlavin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # Computed from the binary by dpkg-shlibdeps, not listed by hand.
-grep -q 'libqt6widgets6 (>=' <<<"$depends" || { echo "FAIL: the package does not depend on the libraries it links"; exit 1; }
+grep -q 'libqt6widgets6 (>=' <<<"$depends" || fail "the package does not depend on the libraries it links"
 
-# The package is installed machine-wide: runs from other build trees wait.
-exec 9>/run/lock/orlavin-package-test
-flock 9
-apt_get install "$deb"
-"$here/../x11/with-xvfb.sh" --wm "$here/start-installed.sh" "$work"
+fresh_root_make "$root"
+fresh_root_mount "$root"
+mkdir -p "$root/tmp/package"
+cp "$deb" "$root/tmp/package/"
+apt_get update
+# Without the recommended packages, so that the package's own Depends have to
+# bring everything the program needs.
+apt_get install "/tmp/package/${deb##*/}"
+in_root dpkg-query -L orlavin
+sort -u "$work/log" >"$work/files"
+
+# Offscreen, with nothing installed but the package and what it depends on.
+mkdir -p "$root/tmp/package/offscreen" "$root/tmp/package/runtime"
+chmod 700 "$root/tmp/package/runtime"
+chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR=/tmp/package/runtime /bin/sh -c 'cd /tmp/package/offscreen && exec /usr/bin/orlavin' \
+    >"$work/offscreen.log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    [ -e "$root/tmp/package/offscreen/Phone.mdb" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+[ -e "$root/tmp/package/offscreen/Phone.mdb" ] || { fail "the installed program made no Phone.mdb"; cat "$work/offscreen.log"; }
+
+# On an X server, as from a desktop: the tools for that come after the
+# offscreen start, so that they could not have brought what the package lacks.
+apt_get install xvfb openbox x11-utils xdotool libglib2.0-bin dbus-daemon
+cp "$here/../x11/with-xvfb.sh" "$here/start-installed.sh" "$root/tmp/package/"
+mkdir "$root/tmp/package/x11"
+in_root /tmp/package/with-xvfb.sh --wm /tmp/package/start-installed.sh /tmp/package/x11 || fail "see above"
 
 apt_get purge orlavin
-[ ! -e /usr/bin/orlavin ] || { echo "FAIL: /usr/bin/orlavin is still there after removing the package"; exit 1; }
+status=$(chroot "$root" dpkg-query -W -f='${db:Status-Status}' orlavin 2>/dev/null || true)
+[ -z "$status" ] || [ "$status" = not-installed ] || fail "after the purge dpkg still has the package as $status"
+# A path of the package still there and owned by no other package was left behind.
+while read -r path; do
+    [ "$path" != /. ] && [ -e "$root$path" ] || continue
+    chroot "$root" dpkg-query -S "$path" >/dev/null 2>&1 || fail "$path is left after purging the package"
+done <"$work/files"
+exit $failed
