@@ -1,0 +1,46 @@
+#!/bin/bash
+# Runs the test command as CI does, on what amounts to a brand-new Debian 12
+# machine: a clean clone of HEAD and a read-only copy of ../shared beside it
+# in a fresh minimal root, where .ci/run installs everything it needs itself.
+# Nothing installed on this machine can hide a missing install step there.
+# Needs root; the root is removed again afterwards, also when interrupted.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$repo/scripts/fresh-root.sh"
+
+[ "$(id -u)" -eq 0 ] || { echo "scripts/test-fresh-root.sh needs root (chroot and mount)" >&2; exit 1; }
+need_packages debootstrap git
+
+start=$SECONDS
+root=$(mktemp -d -p "${TMPDIR:-/var/tmp}" orlavin-fresh-root.XXXXXX)
+child=""
+cleanup() {
+    [ -z "$child" ] || kill "$child" 2>/dev/null || true
+    fresh_root_keep_debs "$root" || true
+    fresh_root_remove "$root"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fresh_root_make "$root"
+mkdir -p "$root/build" "$root/root/.cache/orlavin"
+git clone -q --no-hardlinks "$repo" "$root/build/orlavin"
+git -C "$root/build/orlavin" checkout -q --detach "$(git -C "$repo" rev-parse HEAD)"
+cp -a "$repo/../shared" "$root/build/shared"
+chmod -R a-w "$root/build/shared" # as CI lays it
+fresh_root_mount "$root"
+# The package test inside makes roots of its own from the same cache.
+mount --bind "$fresh_root_cache" "$root/root/.cache/orlavin"
+
+echo "Running .ci/run in a fresh root ($(git -C "$repo" rev-parse --short HEAD)) ..."
+# Only what CI's environment has for certain. Run in the background, so that
+# a signal reaches the traps at once rather than when the run ends.
+chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root CI=true /bin/bash /build/orlavin/.ci/run </dev/null &
+child=$!
+status=0
+wait "$child" || status=$?
+child=""
+echo "The fresh-root run ended with status $status after $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s."
+exit $status
