@@ -23,24 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# On X, Qt's accessibility bridge asks the session bus for the accessibility
-# bus as soon as a widget changes. Without a bus in the environment libdbus
-# would try to start one through dbus-launch, which is missing on most
-# machines (and its failed attempt leaks), or reach whatever bus the host
-# happens to run. dbus-daemon writes its address to the file once it listens.
-unset AT_SPI_BUS_ADDRESS
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-bus=$!
-pids+=($bus)
-for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    kill -0 "$bus" 2>/dev/null || { cat "$work/dbus.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
-DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-
 # Xvfb writes the display it found free to the file once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
@@ -52,6 +34,29 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+
+# On X, Qt's accessibility bridge asks the session bus for the accessibility
+# bus as soon as a widget changes. Without a bus in the environment libdbus
+# would try to start one through dbus-launch, which is missing on most
+# machines (and its failed attempt leaks), or reach whatever bus the host
+# happens to run. The services the bus starts, the accessibility bus among
+# them, get the display and a runtime folder of this run's own: the
+# accessibility bus keeps its socket there, and without a runtime folder
+# parallel runs would share one under the home folder. dbus-daemon writes its
+# address to the file once it listens.
+unset AT_SPI_BUS_ADDRESS
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+bus=$!
+pids+=($bus)
+for _ in $(seq 100); do
+    [ -s "$work/bus" ] && break
+    kill -0 "$bus" 2>/dev/null || { cat "$work/dbus.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 if $wm; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
