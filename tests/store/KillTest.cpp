@@ -10,7 +10,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -80,6 +82,12 @@ TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileBothInstancesRead)
     int confirmed = 0;
     int appliedUnconfirmed = 0;
     int killedInWrite = 0;
+    // How long the driver takes to open the book and work a batch depends on
+    // the machine and on what else runs on it. The window the kills fall in
+    // widens after a kill that came before the driver had the book open and
+    // narrows again, down to its size on an idle machine, after one that came
+    // only when the whole batch was done.
+    double stretch = 1.0;
     for (; confirmed < 300; ++rounds) {
         ASSERT_LT(rounds, 400) << "too few changes were confirmed before the kills";
         SCOPED_TRACE("round " + std::to_string(rounds));
@@ -91,11 +99,17 @@ TEST(Kill, AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileBothInstancesRead)
         DriverProcess driver(file);
         driver.send(commands);
         // Somewhere between opening the file and the last change of the batch.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (2000 + 1500 * changes.size())));
+        const auto window = std::uint64_t(stretch * double(2000 + 1500 * changes.size()));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
         std::vector<std::string> answers = driver.kill();
 
-        if (!answers.empty() && answers.front() == "ready")
+        const bool opened = !answers.empty() && answers.front() == "ready";
+        if (opened)
             answers.erase(answers.begin());
+        if (!opened)
+            stretch *= 1.1;
+        else if (answers.size() == changes.size())
+            stretch = std::max(1.0, stretch / 1.1);
         for (const std::string &answer : answers)
             ASSERT_EQ(answer, "ok");
         const std::size_t done = answers.size();
