@@ -38,8 +38,7 @@ fresh_root_bootstrap() {
     work=$(mktemp -d -p "$fresh_root_cache")
     if ! debootstrap --variant=minbase bookworm "$work/root" "$mirror" >"$work/log" 2>&1; then
         cat "$work/log" >&2
-        fresh_root_umount "$work/root"
-        rm -rf --one-file-system "$work"
+        fresh_root_remove "$work/root" && rm -rf "$work"
         return 1
     fi
     # What debootstrap took from this machine or left behind is laid anew in
@@ -48,7 +47,7 @@ fresh_root_bootstrap() {
         "$work/root"/var/cache/apt/archives/*.deb
     tar -C "$work/root" -czf "$work/root.tar.gz" .
     mv "$work/root.tar.gz" "$fresh_root_tarball"
-    rm -rf --one-file-system "$work"
+    fresh_root_remove "$work/root" && rm -rf "$work"
 }
 
 # fresh_root_make DIR: unpacks a fresh root into the empty folder DIR, with
