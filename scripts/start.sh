@@ -11,5 +11,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 need_packages $build_packages
-build "$repo/build" -DBUILD_TESTING=OFF >/dev/null
-exec "$repo/build/src/orlavin"
+build release --target orlavin >/dev/null
+exec "$repo/build-release/src/orlavin"
