@@ -46,6 +46,9 @@ install(FILES ${generated}/orlavin.1.gz ${generated}/orlavin-desktop.1.gz DESTIN
 configure_file(packaging/copyright.in ${generated}/copyright @ONLY)
 install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${docdir})
 
+# lintian (-EvIL +pedantic) finds nothing but one remark, the information tag
+# "spelling-error-in-binary reseted", about a message of SQLiteCpp, whose
+# static library is linked into the program.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orlavin)
 set(CPACK_PACKAGE_VENDOR "${ORLAVIN_MAINTAINER_NAME}")
@@ -62,8 +65,6 @@ a screen reader.
 An old phone book in the Microsoft Access format is converted on the first
 start; the Access file itself is kept unchanged under a new name.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# lintian's one remark, "spelling-error-in-binary reseted", is about a message
-# of SQLiteCpp, whose static library is linked into the program.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
