@@ -84,7 +84,7 @@ void makeBook(const fs::path &file, int contacts)
                                      .substr(0, 21);
         std::string numbers = digits(7 + pick(5));
         for (int more = pick(3); more > 0; --more)
-            numbers += " " + digits(7 + pick(5));
+            numbers += ' ' + digits(7 + pick(5));
         const std::string note = i % 4 == 0 ? std::string(std::size_t(20 + pick(130)), 'n') : std::string();
         insert.bind(1, name);
         insert.bind(2, numbers);

@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 IM=/usr/bin/convert
 FONT=DejaVu-Sans-Bold
 
-# The icon: an old desk telephone on a rounded amber tile.
+# The icon: an old desk telephone on a rounded amber tile. icon.svg draws the
+# same shapes by hand for desktops that scale it: change both together.
 $IM -size 256x256 xc:none \
     -fill '#E8A33A' -stroke '#8A5212' -strokewidth 6 -draw 'roundrectangle 10,10 246,246 40,40' \
     -fill '#2E2A26' -stroke none \

@@ -8,5 +8,5 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 need_packages $build_packages libbenchmark-dev
-build "$repo/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-exec "$repo/build-bench/bench/orlavin_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+build release --target orlavin_bench >/dev/null
+exec "$repo/build-release/bench/orlavin_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"

@@ -4,7 +4,7 @@
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages="build-essential cmake ninja-build pkg-config qt6-base-dev libsqlitecpp-dev libsqlite3-dev
-    mdbtools-dev libglib2.0-dev fonts-dejavu-core fonts-urw-base35"
+    mdbtools-dev libglib2.0-dev libgtest-dev fonts-dejavu-core fonts-urw-base35"
 
 # as_root CMD ARGS...: runs CMD as root: directly when this is root, through
 # sudo otherwise.
@@ -32,10 +32,10 @@ need_packages() {
         -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
 }
 
-# build DIR [CMAKE ARGS...]: configures and builds the project in DIR.
+# build PRESET [BUILD ARGS...]: configures the project with that preset of
+# CMakePresets.json and builds it; the arguments go to the build (--target).
 build() {
-    local dir=$1
+    local preset=$1
     shift
-    cmake -S "$repo" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir"
+    (cd "$repo" && cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" "$@")
 }

@@ -56,7 +56,7 @@ if [ "${1:-}" = --on-display ]; then # how the script calls itself under Xvfb
 fi
 
 need_packages $build_packages xvfb openbox x11-utils xdotool imagemagick
-build "$repo/build" -DBUILD_TESTING=OFF >/dev/null
+build release --target orlavin >/dev/null
 
 book=$(mktemp -d)
 trap 'rm -rf "$book"' EXIT
@@ -73,5 +73,5 @@ with sqlite3.connect(sys.argv[1]) as db:
 PY
 mkdir -p "$repo/docs/screenshots"
 cd "$book"
-"$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --on-display "$repo/build/src/orlavin" "$repo/docs/screenshots"
+"$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --on-display "$repo/build-release/src/orlavin" "$repo/docs/screenshots"
 echo "Screenshots written to docs/screenshots/"

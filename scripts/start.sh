@@ -6,12 +6,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 need_packages $build_packages
-build "$repo/build" -DBUILD_TESTING=OFF >/dev/null
+build release --target orlavin >/dev/null
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Orlavin is built, but it is a desktop program and needs a graphical display, and none" >&2
     echo "was found (neither DISPLAY nor WAYLAND_DISPLAY is set). From a desktop session, start it" >&2
-    echo "with $repo/build/src/orlavin (or scripts/start.sh again) in the folder of your phone book." >&2
+    echo "with $repo/build-release/src/orlavin (or scripts/start.sh again) in the folder of your phone book." >&2
     exit 1
 fi
-exec "$repo/build/src/orlavin"
+exec "$repo/build-release/src/orlavin"

@@ -4,19 +4,22 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-need_packages $build_packages libgtest-dev libbenchmark-dev xvfb xauth openbox x11-utils xdotool \
-    desktop-file-utils appstream dpkg-dev debootstrap file libglib2.0-bin dbus at-spi2-core python3-pyatspi
+need_packages $build_packages libbenchmark-dev xvfb xauth openbox x11-utils xdotool \
+    desktop-file-utils appstream appstream-util dpkg-dev debootstrap file libglib2.0-bin dbus at-spi2-core \
+    python3-pyatspi lintian man-db
+cd "$repo"
 
-build "$repo/build-tests" -DBUILD_TESTING=ON
-ctest --test-dir "$repo/build-tests" --output-on-failure -j "$(nproc)"
+# Both builds treat every warning as an error (their presets say so).
+build default
+ctest --preset default -j "$(nproc)"
 
 # The same tests again built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and the fuzz targets, each for a bounded time from its seed corpus. The kill
 # test's random kills are timed for the normal build: a sanitized driver is
-# rarely ready within their window, so that one case runs in the normal build only.
+# rarely ready within their window, so the asan test preset leaves that one
+# case to the normal build.
 need_packages clang libclang-rt-14-dev
-build "$repo/build-asan" -DBUILD_TESTING=ON -DORLAVIN_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
-GTEST_FILTER=-Kill.AtAnyMomentLosesNoConfirmedChangeAndLeavesAFileBothInstancesRead UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$repo/build-asan" --output-on-failure -j "$(nproc)"
+build asan
+ctest --preset asan -j "$(nproc)"
 
 "$repo/scripts/test-windows.sh"

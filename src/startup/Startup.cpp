@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "startup/CommandLine.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
 #include "store/JetImport.h"
@@ -30,6 +31,9 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 
 int orlavinMain(int argc, char *argv[])
 {
+    if (argc > 1)
+        return answerCommandLine(argc, argv);
+
     // A phone book in the old Access format becomes one of ours first; this
     // runs before QApplication, while the program has no other thread.
     std::optional<JetImportReport> imported;

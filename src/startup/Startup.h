@@ -1,5 +1,5 @@
 #pragma once
 
 // The program: opens the phone book in the current directory and shows the
-// splash window over the main window.
+// splash window over the main window. Given arguments, it only answers them.
 int orlavinMain(int argc, char *argv[]);

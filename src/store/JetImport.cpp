@@ -32,7 +32,7 @@ constexpr const char *Untouched = " It was left as it is.";
 
 std::string quoted(const fs::path &path)
 {
-    return "\"" + path.string() + "\"";
+    return '"' + path.string() + '"';
 }
 
 bool sameName(const std::string &a, const char *b)

@@ -283,7 +283,9 @@ std::string money(std::int64_t units)
 {
     const bool negative = units < 0;
     const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    std::string s = (negative ? "-" : "") + std::to_string(magnitude / 10000);
+    std::string s = std::to_string(magnitude / 10000);
+    if (negative)
+        s.insert(0, 1, '-');
     std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
     while (!fraction.empty() && fraction.back() == '0')
         fraction.pop_back();

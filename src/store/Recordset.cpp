@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int BusyTimeoutMs = 5000;
-constexpr const char *Table = "\"TelInfo\"";
 constexpr std::array<const char *, 3> Columns{"Name", "Phone No", "Note"};
 
 std::size_t index(Field field) { return static_cast<std::size_t>(field); }
@@ -23,7 +22,7 @@ std::string quoted(const std::filesystem::path &path)
 {
     std::error_code ec;
     const auto full = std::filesystem::absolute(path, ec);
-    return "\"" + (ec ? path : full).string() + "\"";
+    return '"' + (ec ? path : full).string() + '"';
 }
 
 std::string columnText(const SQLite::Column &column)

@@ -2,8 +2,9 @@
 # install-tree.sh BUILD_DIR
 # Installs the build into a scratch prefix and checks what a desktop reads
 # there: the validators accept the menu entry and the metainfo, the entry's
-# program and icon exist, the icon in each size folder has that size, and the
-# menu entry's launcher starts the program in its data folder.
+# program and icon exist, the icon in each size folder has that size and the
+# scalable one is an SVG, and the menu entry's launcher starts the program in
+# its data folder.
 set -euo pipefail
 build=$1
 
@@ -33,6 +34,8 @@ for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
     file "$png" | grep -q "PNG image data, $size x $size," || fail "no $size x $size icon at $png"
 done
+svg=$prefix/share/icons/hicolor/scalable/apps/$icon.svg
+file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "no scalable icon at $svg"
 
 # The launcher's data folder: XDG_DATA_HOME when it is an absolute path, the
 # default under HOME otherwise. The program runs offscreen and is stopped

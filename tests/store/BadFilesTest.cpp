@@ -167,9 +167,9 @@ TEST(BadFile, LockedByAnotherProgramIsRefusedAfterAWaitAndLeftAsItWas)
         SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
         db.exec("BEGIN EXCLUSIVE");
         char byte = 1;
-        if (write(locked[1], &byte, 1) == 1)
-            (void)read(release[0], &byte, 1);
-        _exit(0);
+        // Holds the lock until the test closes its end of the pipe.
+        const bool released = write(locked[1], &byte, 1) == 1 && read(release[0], &byte, 1) == 0;
+        _exit(released ? 0 : 1);
     }
     close(locked[1]);
     close(release[0]);

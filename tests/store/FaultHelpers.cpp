@@ -49,7 +49,7 @@ std::optional<std::string> asUnprivileged(const std::function<std::string()> &wo
         close(channel[0]);
         std::string result;
         if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-            result = "\1" + errorText("could not become \"nobody\"");
+            result = '\1' + errorText("could not become \"nobody\"");
         else
             result = work();
         const char *at = result.data();

@@ -497,8 +497,9 @@ TEST(JetImport, AFailureAfterTheNewFileIsWrittenLeavesTheOriginalAndTheNextStart
 
         EXPECT_EQ(fileBytes(dir.file(Book)), original) << static_cast<int>(failAt);
         EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << static_cast<int>(failAt);
-        if (failAt != JetImportStep::Read && failAt != JetImportStep::Written)
+        if (failAt != JetImportStep::Read && failAt != JetImportStep::Written) {
             EXPECT_TRUE(sawTemporary) << "the new file stood beside the original before it was moved";
+        }
 
         // The next start.
         const auto report = convertJetPhoneBook(Book);

@@ -141,7 +141,8 @@ int main(int argc, char *argv[])
         window.setWindowTitle(QStringLiteral("Another program"));
         window.resize(200, 100);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 1;
         printf("%llu\n", static_cast<unsigned long long>(window.winId()));
         fflush(stdout);
         return QApplication::exec();
