@@ -1,8 +1,8 @@
 #include "startup/Startup.h"
 
+#include "access_import/JetImport.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
-#include "store/JetImport.h"
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "store/JetRead.h"
+#include "access_import/JetRead.h"
 
 // glib.h must come before mdbtools.h in C++.
 #include <glib.h>

@@ -4,7 +4,7 @@
 // the folder ORLAVIN_JET_FIXTURES names); a test that needs them says it was
 // skipped when they are absent.
 
-#include "store/JetImport.h"
+#include "access_import/JetImport.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 

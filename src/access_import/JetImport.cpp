@@ -1,8 +1,8 @@
-#include "store/JetImport.h"
+#include "access_import/JetImport.h"
 
-#include "store/JetRead.h"
-#include "store/PhoneFile.h"
-#include "store/Recordset.h"
+#include "access_import/JetRead.h"
+#include "store/Fields.h"
+#include "store/StoreError.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -18,7 +18,9 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <new>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -26,14 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using jet::Value;
 
-constexpr std::array<const char *, 3> ContactFields{"Name", "Phone No", "Note"};
 constexpr const char *TempSuffix = ".converting";
-constexpr const char *Untouched = " It was left as it is.";
-
-std::string quoted(const fs::path &path)
-{
-    return "\"" + path.string() + "\"";
-}
 
 bool sameName(const std::string &a, const char *b)
 {
@@ -57,20 +52,20 @@ public:
     [[noreturn]] void notConverted(const std::string &why) const
     {
         throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format and could not be "
-                         "brought over to this program: " + why + "." + Untouched);
+                         "brought over to this program: " + why + "." + LeftAsItIs);
     }
     [[noreturn]] void system(int error, const fs::path &where, const char *doing) const
     {
         if (error == ENOSPC || error == EDQUOT)
             throw StoreError("There is no room left on the disk to bring the phone book " + quoted(m_book)
-                             + " over from the old Access format. Make room and start Orlavin again." + Untouched);
+                             + " over from the old Access format. Make room and start Orlavin again." + LeftAsItIs);
         if (error == EACCES || error == EPERM || error == EROFS)
             throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format and could not be "
                              "brought over to this program: the folder " + quoted(where.parent_path())
-                             + " cannot be written (" + std::strerror(error) + ")." + Untouched);
+                             + " cannot be written (" + std::strerror(error) + ")." + LeftAsItIs);
         throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format and could not be "
                          "brought over to this program: " + doing + " " + quoted(where) + " failed ("
-                         + std::strerror(error) + ")." + Untouched);
+                         + std::strerror(error) + ")." + LeftAsItIs);
     }
     [[noreturn]] void sqlite(const SQLite::Exception &e, const fs::path &where) const
     {
@@ -154,10 +149,10 @@ Plan plan(const jet::Table &table, const Failure &failure)
         std::string name = column.name;
         std::string type = jet::sqlType(column.type);
         bool contact = false;
-        for (std::size_t i = 0; i < ContactFields.size(); ++i) {
-            if (sameName(column.name, ContactFields[i])) {
+        for (std::size_t i = 0; i < FieldNames.size(); ++i) {
+            if (sameName(column.name, FieldNames[i])) {
                 found[i] = true;
-                name = ContactFields[i];
+                name = FieldNames[i];
                 type = "TEXT";
                 contact = true;
             }
@@ -166,9 +161,9 @@ Plan plan(const jet::Table &table, const Failure &failure)
         p.types.push_back(std::move(type));
         p.contactField.push_back(contact);
     }
-    for (std::size_t i = 0; i < ContactFields.size(); ++i) {
+    for (std::size_t i = 0; i < FieldNames.size(); ++i) {
         if (!found[i])
-            failure.notConverted(std::string("its table \"TelInfo\" has no field \"") + ContactFields[i] + "\"");
+            failure.notConverted(std::string("its table \"TelInfo\" has no field \"") + FieldNames[i] + "\"");
     }
     return p;
 }
@@ -382,10 +377,27 @@ std::string JetImportReport::message() const
 
 namespace {
 
+// An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
+// or the later one (ACE). Only a regular file is read: reading a pipe or a
+// device would wait for input that never comes.
+bool isAccessFile(const fs::path &path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 20> head{};
+    in.read(head.data(), head.size());
+    if (in.gcount() != std::streamsize(head.size()))
+        return false;
+    const std::string_view start(head.data(), head.size());
+    return start == std::string_view("\0\1\0\0Standard Jet DB\0", 20)
+           || start == std::string_view("\0\1\0\0Standard ACE DB\0", 20);
+}
+
 std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImportOptions &options)
 {
-    const PhoneFileKind kind = detectPhoneFile(phoneMdb);
-    if (kind != PhoneFileKind::Jet && kind != PhoneFileKind::Ace)
+    if (!isAccessFile(phoneMdb))
         return std::nullopt;
 
     std::error_code ec;
@@ -523,7 +535,7 @@ std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImport
             else if (renameNoReplace(kept, book) != 0)
                 throw StoreError("The phone book " + quoted(book) + " could not be brought over from the old Access "
                                  "format, and the original could not be put back: it is kept as " + quoted(kept)
-                                 + ". Rename it to " + quoted(book.filename()) + " to use it again.");
+                                 + ". Rename it to " + quoted(book) + " to use it again.");
             syncFolder(book.parent_path());
             throw;
         }
@@ -551,6 +563,6 @@ std::optional<JetImportReport> convertJetPhoneBook(const fs::path &phoneMdb, con
     } catch (const std::bad_alloc &) {
         // Whatever was written is gone again by now.
         throw StoreError("There is not enough memory to bring the phone book " + quoted(phoneMdb)
-                         + " over from the old Access format." + Untouched);
+                         + " over from the old Access format." + LeftAsItIs);
     }
 }
