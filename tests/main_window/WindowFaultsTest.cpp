@@ -2,11 +2,9 @@
 // read-only: a message for the change, and everything else as it was.
 
 #include "FaultHelpers.h"
-#include "TestSupport.h"
+#include "WindowHarness.h"
 #include "main_window/Form1.h"
-#include "shared/Module1.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 class WindowFaultsTest : public QObject
@@ -30,83 +27,67 @@ private slots:
     void aDeleteOnAReadOnlyDiskIsToldAndTheContactStays();
 
 private:
-    void open();
-    QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    QLabel *pane() const { return form->findChild<QLabel *>("LstNumber"); }
-    void menu(int index) { form->findChild<QAction *>(QStringLiteral("mnuFile%1").arg(index))->trigger(); }
-
-    std::optional<ScratchDir> dir;
+    std::optional<WindowHarness> h;
     std::optional<SmallDisk> disk;
-    std::filesystem::path book;
-    std::unique_ptr<Form1> form;
 };
 
 const std::vector<Row> Contacts = {{"Ann", "111 222", "first"}, {"Bob", "333", ""}};
 
 void WindowFaultsTest::init()
 {
-    Module1::EditMode = 0;
-    Module1::EditIndex = 0;
-    dir.emplace();
-    disk.emplace(dir->file("disk"), 256 * 1024);
+    h.emplace("disk/Phone.mdb");
+    disk.emplace(h->dir().file("disk"), 256 * 1024);
     if (!disk->skipReason().empty())
         QSKIP(("Not checked, no small disk to fill or make read-only: " + disk->skipReason()).c_str());
-    book = dir->file("disk") / "Phone.mdb";
-    makePhoneBook(book, Contacts);
+    h->makeBook(Contacts);
 }
 
 void WindowFaultsTest::cleanup()
 {
-    form.reset();
+    // The main window lets go of the book before the disk goes.
+    h->close();
     disk.reset();
-    dir.reset();
-}
-
-void WindowFaultsTest::open()
-{
-    form = std::make_unique<Form1>(book);
-    form->show();
-    QVERIFY(activate(form.get()));
+    h.reset();
 }
 
 void WindowFaultsTest::anAddOnAFullDiskIsToldAndTheDialogKeepsWhatWasTyped()
 {
-    open();
+    QVERIFY(h->open());
     disk->fill();
-    menu(0);
-    auto *dialog = form->findChild<QWidget *>("Form2");
-    QVERIFY(dialog && QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
-    QTest::keyClicks(dialog->findChild<QLineEdit *>("txtName2"), "Cy");
-    QTest::keyClicks(dialog->findChild<QLineEdit *>("txtNumber2"), "444");
-    QTest::keyClicks(dialog->findChild<QPlainTextEdit *>("txtNote2"), "new");
+    h->trigger("mnuFile0");
+    QWidget *dialog = h->entryDialog();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+    QTest::keyClicks(h->find<QLineEdit>(dialog, "txtName2"), "Cy");
+    QTest::keyClicks(h->find<QLineEdit>(dialog, "txtNumber2"), "444");
+    QTest::keyClicks(h->find<QPlainTextEdit>(dialog, "txtNote2"), "new");
 
-    const QStringList messages = answerMessages(
-        [&] { QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton); });
+    const QStringList messages =
+        h->messages([&] { QTest::mouseClick(h->find<QPushButton>(dialog, "Command1"), Qt::LeftButton); });
 
     QCOMPARE(messages, QStringList("There is no room left on the disk for the phone book \""
-                                   + QString::fromStdString(book.string()) + "\". The change was not saved."));
+                                   + QString::fromStdString(h->book().string()) + "\". The change was not saved."));
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->findChild<QLineEdit *>("txtName2")->text(), QStringLiteral("Cy"));
-    QCOMPARE(dialog->findChild<QLineEdit *>("txtNumber2")->text(), QStringLiteral("444"));
-    QCOMPARE(dialog->findChild<QPlainTextEdit *>("txtNote2")->toPlainText(), QStringLiteral("new"));
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob"}));
-    QCOMPARE(readPhoneBook(book), Contacts);
+    QCOMPARE(h->find<QLineEdit>(dialog, "txtName2")->text(), QStringLiteral("Cy"));
+    QCOMPARE(h->find<QLineEdit>(dialog, "txtNumber2")->text(), QStringLiteral("444"));
+    QCOMPARE(h->find<QPlainTextEdit>(dialog, "txtNote2")->toPlainText(), QStringLiteral("new"));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob"}));
+    QCOMPARE(readPhoneBook(h->book()), Contacts);
 }
 
 void WindowFaultsTest::aDeleteOnAReadOnlyDiskIsToldAndTheContactStays()
 {
     QVERIFY(disk->makeReadOnly());
-    open();
-    clickRow(list(), 1);
-    const QString details = pane()->text();
+    QVERIFY(h->open());
+    clickRow(h->list(), 1);
+    const QString details = h->pane()->text();
 
-    const QStringList messages = answerMessages([&] { menu(1); });
+    const QStringList messages = h->messages([&] { h->trigger("mnuFile1"); });
 
-    QCOMPARE(messages, QStringList("The phone book \"" + QString::fromStdString(book.string())
+    QCOMPARE(messages, QStringList("The phone book \"" + QString::fromStdString(h->book().string())
                                    + "\" is read-only. The change was not saved."));
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob"}));
-    QCOMPARE(pane()->text(), details);
-    QCOMPARE(readPhoneBook(book), Contacts);
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob"}));
+    QCOMPARE(h->pane()->text(), details);
+    QCOMPARE(readPhoneBook(h->book()), Contacts);
 }
 
 QTEST_MAIN(WindowFaultsTest)
