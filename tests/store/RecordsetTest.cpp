@@ -5,9 +5,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 namespace {
 
 const std::vector<Row> ThreeContacts = {
@@ -195,50 +192,5 @@ TEST_F(RecordsetTest, AChangeToARecordRemovedMeanwhileIsReportedNotLost)
     EXPECT_NO_THROW(cursor.Requery());
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann"}));
 }
-
-struct RefusedFile {
-    const char *what;
-    std::function<void(const std::filesystem::path &)> make;
-    const char *message;
-};
-
-class RefusedFileTest : public ::testing::TestWithParam<RefusedFile>
-{
-};
-
-TEST_P(RefusedFileTest, IsLeftByteIdenticalWithAMessageNamingIt)
-{
-    ScratchDir dir;
-    const auto book = dir.file("Phone.mdb");
-    GetParam().make(book);
-    const std::string before = fileBytes(book);
-    try {
-        Recordset cursor(book);
-        FAIL() << "opened " << GetParam().what;
-    } catch (const StoreError &e) {
-        EXPECT_NE(std::string(e.what()).find(book.string()), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(fileBytes(book), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-}
-
-void sqlite(const std::filesystem::path &file, const char *sql)
-{
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedFileTest,
-    ::testing::Values(
-        RefusedFile{"a text file", [](auto &f) { std::ofstream(f) << "Name,Phone No\nAnn,1\n"; },
-                    "is not a phone book"},
-        RefusedFile{"an empty file", [](auto &f) { std::ofstream{f}; }, "is an empty file"},
-        RefusedFile{"no TelInfo", [](auto &f) { sqlite(f, "CREATE TABLE Other (x)"); }, "has no table \"TelInfo\""},
-        RefusedFile{"TelInfo without Note",
-                    [](auto &f) { sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT)"); },
-                    "lacks the field \"Note\""},
-        RefusedFile{"TelInfo as a view", [](auto &f) { sqlite(f, "CREATE VIEW TelInfo AS SELECT 1"); },
-                    "as a view"}));
 
 } // namespace

@@ -113,5 +113,5 @@ void WindowHarness::missing(const QObject *parent, const char *type, const QStri
 {
     const QString owner = parent ? parent->objectName() : QStringLiteral("(nothing)");
     const QString message = QStringLiteral("%1 has no %2 named \"%3\"").arg(owner, QLatin1String(type), name);
-    QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+    QTest::qFail(qPrintable(message), where.file, where.line);
 }

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -36,7 +35,14 @@ class QWidget;
 class WindowHarness
 {
 public:
-    using Where = std::source_location;
+    // Where a test called a look-up, for the failure to point at. Given by
+    // default at the call, as std::source_location would be (which clang 14
+    // does not have).
+    struct Where {
+        static Where here(const char *file = __builtin_FILE(), int line = __builtin_LINE()) { return {file, line}; }
+        const char *file;
+        int line;
+    };
 
     // The book is file inside the scratch folder, which may name a folder in it.
     explicit WindowHarness(const std::filesystem::path &file = "Phone.mdb");
@@ -63,16 +69,16 @@ public:
 
     // The child of parent with that object name and type.
     template<typename T>
-    T *find(const QObject *parent, const QString &name, Where where = Where::current());
+    T *find(const QObject *parent, const QString &name, Where where = Where::here());
 
-    QListView *list(Where where = Where::current());
-    QLabel *pane(Where where = Where::current());
-    QStringList names(Where where = Where::current());
+    QListView *list(Where where = Where::here());
+    QLabel *pane(Where where = Where::here());
+    QStringList names(Where where = Where::here());
     // The entry dialog, once the main window has made it.
-    QWidget *entryDialog(Where where = Where::current());
+    QWidget *entryDialog(Where where = Where::here());
     // Triggers the main window's action of that object name, as its menu
     // entry or its shortcut does.
-    void trigger(const QString &action, Where where = Where::current());
+    void trigger(const QString &action, Where where = Where::here());
 
     // Runs action and returns the texts of the message boxes it showed, in
     // order; a box whose caption is not the application title says so.
