@@ -469,7 +469,7 @@ TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
 
 // --- failures on the way -----------------------------------------------------
 
-TEST(JetImport, AFailureAfterTheNewFileIsWrittenLeavesTheOriginalAndTheNextStartTriesAgain)
+TEST(JetImport, AFailureAtAnyStepLeavesTheOriginalAndTheNextStartTriesAgain)
 {
     NEED_FIXTURES();
     for (JetImportStep failAt : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,

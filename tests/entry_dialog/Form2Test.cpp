@@ -25,7 +25,7 @@ private slots:
     void init();
     void cleanup();
 
-    void modifyChangesExactlyTheClickedRowThroughTheWholeRoad();
+    void modifyShowsTheClickedContactAndStoresTheEditInThatRowOnly();
     void addAppendsOneContactThatShowsWhenClicked();
     void anEmptyNameIsRefusedAndKeepsWhatWasTyped();
     void eachActivationRefillsTheDialogFromTheEditState();
@@ -75,7 +75,7 @@ bool Form2Test::openDialog(Qt::Key key)
     return waitForFocus(dialog);
 }
 
-void Form2Test::modifyChangesExactlyTheClickedRowThroughTheWholeRoad()
+void Form2Test::modifyShowsTheClickedContactAndStoresTheEditInThatRowOnly()
 {
     h->makeBook(Book);
     h->changeFromAnotherProgram("ALTER TABLE TelInfo ADD COLUMN Email TEXT;"
