@@ -194,6 +194,9 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     NEED_FIXTURES();
     ScratchDir dir;
     const std::string original = placeFixture(dir, GetParam().mdb);
+    const fs::perms readableByAll = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                    | fs::perms::others_read;
+    fs::permissions(dir.file(Book), readableByAll);
     const Rows expected = GetParam().expected ? expectedRows(GetParam().expected) : Rows();
 
     const auto report = convertJetPhoneBook(Book);
@@ -204,6 +207,7 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     EXPECT_EQ(report->original, dir.file(Kept));
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(fileBytes(dir.file(Kept)), original) << "the original is kept byte for byte";
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readableByAll) << "the book takes the original's permissions";
     EXPECT_EQ(storedRows(dir.file(Book)), expected);
 
     const auto listed = walk(dir.file(Book));
@@ -469,37 +473,92 @@ TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
 
 // --- failures on the way -----------------------------------------------------
 
-TEST(JetImport, AFailureAtAnyStepLeavesTheOriginalAndTheNextStartTriesAgain)
+// Something going wrong after one of the steps: the conversion is refused with
+// its message, the original stays as it was with nothing beside it, and the
+// next start converts it.
+struct Interruption {
+    const char *name;
+    JetImportStep after;
+    std::function<void(const ScratchDir &)> happen;
+    const char *message;
+};
+
+void PrintTo(const Interruption &interruption, std::ostream *os)
+{
+    *os << interruption.name;
+}
+
+void failure(const ScratchDir &)
+{
+    throw StoreError("injected failure");
+}
+
+class Interrupted : public testing::TestWithParam<Interruption>
+{
+};
+
+TEST_P(Interrupted, LeavesTheOriginalAndTheNextStartTriesAgain)
 {
     NEED_FIXTURES();
-    for (JetImportStep failAt : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,
-                                 JetImportStep::OriginalMoved}) {
-        ScratchDir dir;
-        const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
-        JetImportOptions failing;
-        bool sawTemporary = false;
-        failing.afterStep = [&](JetImportStep step) {
-            if (step == JetImportStep::Checked)
-                sawTemporary = filesIn(dir.path()).size() == 2;
-            if (step == failAt)
-                throw StoreError("injected failure");
-        };
+    const Interruption &interruption = GetParam();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions interrupting;
+    std::vector<JetImportStep> steps;
+    bool draftBesideOriginal = false;
+    interrupting.afterStep = [&](JetImportStep step) {
+        steps.push_back(step);
+        if (step == JetImportStep::Checked)
+            draftBesideOriginal = filesIn(dir.path()).size() == 2;
+        if (step == interruption.after)
+            interruption.happen(dir);
+    };
 
-        EXPECT_THROW(convertJetPhoneBook(Book, failing), StoreError);
-
-        EXPECT_EQ(fileBytes(dir.file(Book)), original) << static_cast<int>(failAt);
-        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << static_cast<int>(failAt);
-        if (failAt != JetImportStep::Read && failAt != JetImportStep::Written)
-            EXPECT_TRUE(sawTemporary) << "the new file stood beside the original before it was moved";
-
-        // The next start.
-        const auto report = convertJetPhoneBook(Book);
-        ASSERT_TRUE(report);
-        EXPECT_EQ(fileBytes(dir.file(Kept)), original);
-        EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
-        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    std::string message;
+    try {
+        convertJetPhoneBook(Book, interrupting);
+        ADD_FAILURE() << "the file was converted";
+    } catch (const StoreError &error) {
+        message = error.what();
     }
+
+    EXPECT_NE(message.find(interruption.message), std::string::npos) << message;
+    std::vector<JetImportStep> ran;
+    for (JetImportStep step : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,
+                               JetImportStep::OriginalMoved}) {
+        ran.push_back(step);
+        if (step == interruption.after)
+            break;
+    }
+    EXPECT_EQ(steps, ran) << "the conversion ran up to the interruption and stopped there";
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+    if (interruption.after == JetImportStep::Checked || interruption.after == JetImportStep::OriginalMoved)
+        EXPECT_TRUE(draftBesideOriginal) << "the new file stood beside the original before it was moved";
+
+    // The next start.
+    const auto report = convertJetPhoneBook(Book);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    JetImport, Interrupted,
+    testing::Values(Interruption{"FailureAfterReading", JetImportStep::Read, failure, "injected failure"},
+                    Interruption{"FailureAfterWriting", JetImportStep::Written, failure, "injected failure"},
+                    Interruption{"FailureAfterTheCheck", JetImportStep::Checked, failure, "injected failure"},
+                    Interruption{"FailureWithTheOriginalKeptAside", JetImportStep::OriginalMoved, failure,
+                                 "injected failure"},
+                    Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
+                                 [](const ScratchDir &dir) {
+                                     SQLite::Database(dir.file("Phone.mdb.converting").string(),
+                                                      SQLite::OPEN_READWRITE)
+                                         .exec("UPDATE \"TelInfo\" SET \"Note\" = 'changed' WHERE rowid = 2");
+                                 },
+                                 "did not read back as written"}),
+    [](const testing::TestParamInfo<Interruption> &info) { return std::string(info.param.name); });
 
 TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
 {
@@ -507,14 +566,17 @@ TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
     ScratchDir dir;
     const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
     JetImportOptions watching;
+    bool watched = false;
     watching.afterStep = [&](JetImportStep step) {
         // Stopped here, the next start would still find the Access book.
         if (step == JetImportStep::OriginalMoved) {
+            watched = true;
             EXPECT_EQ(fileBytes(dir.file(Book)), original);
             EXPECT_EQ(fileBytes(dir.file(Kept)), original);
         }
     };
     ASSERT_TRUE(convertJetPhoneBook(Book, watching));
+    EXPECT_TRUE(watched) << "the files were watched with the original kept aside";
     EXPECT_EQ(detectPhoneFile(dir.file(Book)), PhoneFileKind::SQLite);
     EXPECT_EQ(fileBytes(dir.file(Kept)), original);
 }

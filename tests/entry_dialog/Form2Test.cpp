@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 #include <optional>
 
@@ -168,45 +169,65 @@ void Form2Test::eachActivationRefillsTheDialogFromTheEditState()
 void Form2Test::typingAndPastingStopAtTheLimits_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // in the box already, the cursor at "at"
+    QTest::addColumn<int>("at");
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursor");
 
+    // Into an empty box unless said otherwise; the cursor ends after what was kept.
+    const auto row = [](const char *name, const char *box, const QString &input, bool paste, const QString &expected,
+                        const QString &before = {}, int at = 0, int cursor = -1) {
+        QTest::newRow(name) << QString::fromLatin1(box) << before << at << input << paste << expected
+                            << (cursor < 0 ? int(expected.size()) : cursor);
+    };
     const QString a22 = QString(22, QLatin1Char('a'));
     const QString emoji = QStringLiteral("\U0001F600");
     const QString accented = QStringLiteral("e\u0301");
-    QTest::newRow("a 22nd letter typed") << "txtName2" << a22 << false << a22.left(21);
-    QTest::newRow("22 letters pasted") << "txtName2" << a22 << true << a22.left(21);
-    QTest::newRow("emoji count as one each") << "txtName2" << emoji.repeated(22) << true << emoji.repeated(21);
-    QTest::newRow("an accent with its letter is one")
-        << "txtName2" << accented.repeated(22) << true << accented.repeated(21);
-    QTest::newRow("numbers pasted") << "txtNumber2" << QString(60, QLatin1Char('1')) << true
-                                    << QString(50, QLatin1Char('1'));
-    QTest::newRow("note typed") << "txtNote2" << QString(160, QLatin1Char('n')) << false
-                                << QString(150, QLatin1Char('n'));
-    QTest::newRow("note pasted, line breaks included")
-        << "txtNote2" << QStringLiteral("line\n").repeated(40) << true << QStringLiteral("line\n").repeated(30);
+    row("a 22nd letter typed", "txtName2", a22, false, a22.left(21));
+    row("22 letters pasted", "txtName2", a22, true, a22.left(21));
+    row("emoji count as one each", "txtName2", emoji.repeated(22), true, emoji.repeated(21));
+    row("an accent with its letter is one", "txtName2", accented.repeated(22), true, accented.repeated(21));
+    row("pasted into the middle near the limit", "txtName2", "12345", true, "abcdefghij1klmnopqrst",
+        "abcdefghijklmnopqrst", 10, 11);
+    row("numbers pasted", "txtNumber2", QString(60, QLatin1Char('1')), true, QString(50, QLatin1Char('1')));
+    row("note typed", "txtNote2", QString(160, QLatin1Char('n')), false, QString(150, QLatin1Char('n')));
+    row("note pasted, line breaks included", "txtNote2", QStringLiteral("line\n").repeated(40), true,
+        QStringLiteral("line\n").repeated(30));
 }
 
 void Form2Test::typingAndPastingStopAtTheLimits()
 {
     QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, at);
     QFETCH(QString, input);
     QFETCH(bool, paste);
     QFETCH(QString, expected);
+    QFETCH(int, cursor);
 
     QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
     QWidget *edit = h->find<QWidget>(dialog, box);
     edit->setFocus();
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    type(edit, before);
+    if (line) {
+        line->setCursorPosition(at);
+    } else {
+        QTextCursor moved = note()->textCursor();
+        moved.setPosition(at);
+        note()->setTextCursor(moved);
+    }
     if (paste) {
         QApplication::clipboard()->setText(input);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     } else {
         type(edit, input);
     }
-    auto *line = qobject_cast<QLineEdit *>(edit);
     QCOMPARE(line ? line->text() : note()->toPlainText(), expected);
+    QCOMPARE(line ? line->cursorPosition() : note()->textCursor().position(), cursor);
 }
 
 void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()

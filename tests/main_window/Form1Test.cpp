@@ -12,9 +12,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 
 class Form1Test : public QObject
@@ -188,6 +190,20 @@ void Form1Test::returningFromAnotherOwnWindowRebuildsTheList()
     QVERIFY(activate(h->form()));
     QCOMPARE(h->names(), QStringList({"Ann", "Bobby", "Ann", "Cy"}));
     QVERIFY(h->list()->selectionModel()->selectedIndexes().isEmpty());
+
+    // Renames far apart: the view, and so the screen and a screen reader, are
+    // told of every renamed row.
+    QSignalSpy told(h->list()->model(), &QAbstractItemModel::dataChanged);
+    h->changeFromAnotherProgram("UPDATE TelInfo SET Name = Name || '!' WHERE rowid IN (1, 3, 4)");
+    QVERIFY(activate(&other));
+    QVERIFY(activate(h->form()));
+    QCOMPARE(h->names(), QStringList({"Ann!", "Bobby", "Ann!", "Cy!"}));
+    for (int renamed : {0, 2, 3}) {
+        const bool toldOfIt = std::any_of(told.begin(), told.end(), [renamed](const QList<QVariant> &signal) {
+            return signal[0].toModelIndex().row() <= renamed && renamed <= signal[1].toModelIndex().row();
+        });
+        QVERIFY2(toldOfIt, qPrintable(QStringLiteral("row %1 was renamed unseen").arg(renamed)));
+    }
 }
 
 void Form1Test::returningFromAnotherApplicationDoesNotRebuild()

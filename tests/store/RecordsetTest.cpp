@@ -84,6 +84,18 @@ TEST_F(RecordsetTest, AChangedRecordIsSavedByTheNextMoveOnly)
     cursor.MoveFirst();
     EXPECT_EQ(readPhoneBook(book)[1], (Row{"Bobby", "333", "new note"}));
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Ann", "Bobby", "Ann"}));
+
+    // Any move saves first, forward or back, and each change stays with its record.
+    cursor.MoveFirst();
+    cursor.setValue(Field::Number, "1");
+    cursor.MoveNext();
+    cursor.setValue(Field::Number, "2");
+    cursor.Move(1);
+    cursor.setValue(Field::Number, "3");
+    cursor.Move(-2);
+    EXPECT_EQ(readPhoneBook(book),
+              (std::vector<Row>{{"Ann", "1", "first"}, {"Bobby", "2", "new note"}, {"Ann", "3", "second Ann"}}));
+    EXPECT_EQ(cursor.value(Field::Number), "1");
 }
 
 TEST_F(RecordsetTest, AddNewAndUpdateAppendOneRecord)
@@ -118,13 +130,21 @@ TEST_F(RecordsetTest, DeleteRemovesExactlyTheRecordAtThePosition)
 {
     makePhoneBook(book, ThreeContacts);
     Recordset cursor(book);
-    moveTo(cursor, 2);
-    cursor.Delete();
-    EXPECT_EQ(cursor.value(Field::Name), "");
-    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[0], ThreeContacts[1]}));
-
+    // Not the last: the records after it move up, and none of them becomes current.
     moveTo(cursor, 0);
     cursor.Delete();
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[1], ThreeContacts[2]}));
+    for (const Field field : {Field::Name, Field::Number, Field::Note})
+        EXPECT_EQ(cursor.value(field), "") << int(field);
+    cursor.setValue(Field::Name, "nobody");
+    cursor.MoveFirst();
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[1], ThreeContacts[2]}));
+
+    moveTo(cursor, 1);
+    cursor.Delete();
+    EXPECT_EQ(cursor.value(Field::Name), "");
+    EXPECT_EQ(readPhoneBook(book), std::vector<Row>{ThreeContacts[1]});
+
     moveTo(cursor, 0);
     cursor.Delete();
     EXPECT_TRUE(readPhoneBook(book).empty());
