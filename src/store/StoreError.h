@@ -5,8 +5,8 @@
 #include <string>
 
 // A failure the user is told about; what() is the whole message. The store
-// and the conversion of an Access phone book throw it, start-up and the
-// windows show it.
+// throws it, and so does anything else that reads or makes a phone book;
+// start-up and the windows show it.
 class StoreError : public std::runtime_error
 {
 public:
