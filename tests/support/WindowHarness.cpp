@@ -5,12 +5,12 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 
 WindowHarness::WindowHarness(const std::filesystem::path &file) : m_book(m_dir.file(file.string()))
