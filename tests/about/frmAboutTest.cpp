@@ -27,7 +27,7 @@ private slots:
 private:
     // Opens the About box from the menu; nothing when it does not become active.
     QWidget *openAbout();
-    int listedNames() { return h->names().size(); }
+    int listedNames() { return int(h->names().size()); }
 
     std::optional<WindowHarness> h;
 };
