@@ -7,12 +7,11 @@
 // missing or oversized value reads as empty. Every opened key is closed, and
 // StartSysInfo starts at most one program.
 
-#include "about/SysInfo.h"
+#include "FakeSystem.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +20,8 @@ using namespace platform;
 namespace {
 
 constexpr std::size_t Buffer = 1024;
+const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 
 class Input
 {
@@ -43,59 +44,43 @@ private:
 
 struct Entry {
     bool refused, missing;
-    Dword type;
-    std::string bytes;
+    FakeSystem::Value value;
 
     static Entry read(Input &in)
     {
         const std::uint8_t flags = in.byte();
         const Dword type = in.byte() % 8;
         const std::size_t length = (in.byte() | std::size_t(in.byte()) << 8) % (Buffer + 64);
-        return {(flags & 1) != 0, (flags & 2) != 0, type, in.bytes(length)};
+        return {(flags & 1) != 0, (flags & 2) != 0, {type, in.bytes(length)}};
     }
-};
 
-// Keys 1 and 2 are the tool's and the location's; the registry behaves as
-// Windows does, including ERROR_MORE_DATA for a value too large for the buffer.
-class Registry final : public SystemAccess
-{
-public:
-    Entry entries[2];
-    bool filesExist = false;
-    std::set<Hkey> open;
-    int started = 0;
-
-    long RegOpenKeyExA(Hkey, const char *subKey, Dword, Dword, Hkey *result) override
+    void enter(FakeSystem &system, const std::string &key, const char *valueName) const
     {
-        const Hkey key = std::strstr(subKey, "Location") ? 2 : 1;
-        if (entries[key - 1].refused)
-            return ErrorAccessDenied;
-        *result = key;
-        open.insert(key);
-        return ErrorSuccess;
+        if (refused)
+            system.refused.insert(key);
+        auto &values = system.keys[key];
+        if (!missing)
+            values[valueName] = value;
     }
 
-    long RegQueryValueExA(Hkey key, const char *, Dword *, Dword *type, unsigned char *data, Dword *size) override
+    bool readable() const { return !refused && !missing && !value.bytes.empty() && value.bytes.size() <= Buffer; }
+
+    // What GetKeyValue gives for the entry, starting from before.
+    std::string text(const std::string &before) const
     {
-        if (!open.count(key))
-            return ErrorInvalidHandle;
-        const Entry &entry = entries[key - 1];
-        if (entry.missing)
-            return ErrorFileNotFound;
-        *type = entry.type;
-        const bool fits = *size >= entry.bytes.size();
-        *size = Dword(entry.bytes.size());
-        if (!fits)
-            return ErrorMoreData;
-        std::memcpy(data, entry.bytes.data(), entry.bytes.size());
-        return ErrorSuccess;
+        std::string stored = value.bytes;
+        if (value.type == RegSz) {
+            if (stored.back() == '\0')
+                stored.pop_back();
+            return stored;
+        }
+        if (value.type == RegDword) {
+            stored.resize(4, '\0');
+            const auto byte = [&](int i) { return std::uint32_t(std::uint8_t(stored[std::size_t(i)])) << (8 * i); };
+            return std::to_string(byte(0) | byte(1) | byte(2) | byte(3));
+        }
+        return before;
     }
-
-    long RegCloseKey(Hkey key) override { return open.erase(key) ? ErrorSuccess : ErrorInvalidHandle; }
-    bool startProgram(const std::string &) override { return ++started == 1; }
-    bool startCommandLine(const std::string &) override { return ++started == 1; }
-    bool isNormalFile(const std::string &) override { return filesExist; }
-    bool isFile(const std::string &) override { return filesExist; }
 };
 
 void check(bool holds)
@@ -104,37 +89,21 @@ void check(bool holds)
         std::abort();
 }
 
-void checkGetKeyValue(Registry &registry, const Entry &entry, const char *key, const std::string &before)
+void checkGetKeyValue(FakeSystem &system, const Entry &entry, const std::string &key, const char *valueName,
+                      const std::string &before)
 {
     std::string value = before;
     bool found = false;
     try {
-        found = GetKeyValue(registry, HkeyLocalMachine, key, "PATH", value);
+        found = GetKeyValue(system, HkeyLocalMachine, key, valueName, value);
     } catch (const std::length_error &) {
-        check(!entry.refused && !entry.missing && entry.bytes.empty());
-        check(registry.open.empty());
+        check(!entry.refused && !entry.missing && entry.value.bytes.empty());
+        check(system.open.empty());
         return;
     }
-    check(registry.open.empty());
-    const bool readable = !entry.refused && !entry.missing && entry.bytes.size() <= Buffer;
-    check(found == readable);
-    if (!found) {
-        check(value.empty());
-        return;
-    }
-    check(!entry.bytes.empty());
-    std::string stored = entry.bytes;
-    if (entry.type == RegSz) {
-        if (stored.back() == '\0')
-            stored.pop_back();
-        check(value == stored);
-    } else if (entry.type == RegDword) {
-        stored.resize(4, '\0');
-        const auto byte = [&](int i) { return std::uint32_t(std::uint8_t(stored[std::size_t(i)])) << (8 * i); };
-        check(value == std::to_string(byte(0) | byte(1) | byte(2) | byte(3)));
-    } else {
-        check(value == before);
-    }
+    check(system.open.empty());
+    check(found == entry.readable());
+    check(value == (found ? entry.text(before) : std::string()));
 }
 
 } // namespace
@@ -142,17 +111,27 @@ void checkGetKeyValue(Registry &registry, const Entry &entry, const char *key, c
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input in(data, size);
-    Registry registry;
-    registry.entries[0] = Entry::read(in);
-    registry.entries[1] = Entry::read(in);
-    registry.filesExist = in.byte() & 1;
+    const Entry tool = Entry::read(in);
+    const Entry location = Entry::read(in);
+    const bool filesExist = in.byte() & 1;
 
-    checkGetKeyValue(registry, registry.entries[0], "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "earlier text");
-    checkGetKeyValue(registry, registry.entries[1], "SOFTWARE\\Microsoft\\Shared Tools Location", "");
+    FakeSystem system;
+    tool.enter(system, ToolKey, "PATH");
+    location.enter(system, LocationKey, "MSINFO");
+    // The files the launcher looks for, named as it reads them.
+    if (filesExist) {
+        if (tool.readable())
+            system.files[tool.text("")] = true;
+        if (location.readable())
+            system.files[location.text("") + "\\MSINFO32.EXE"] = true;
+    }
 
-    const bool started = StartSysInfo(registry);
-    check(registry.open.empty());
-    check(registry.started <= 1);
-    check(!started || registry.started == 1);
+    checkGetKeyValue(system, tool, ToolKey, "PATH", "earlier text");
+    checkGetKeyValue(system, location, LocationKey, "MSINFO", "");
+
+    const bool started = StartSysInfo(system);
+    check(system.open.empty());
+    check(system.started.size() <= 1);
+    check(started == (system.started.size() == 1));
     return 0;
 }

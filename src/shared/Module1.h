@@ -5,8 +5,9 @@ namespace Module1 {
 
 // 0: the entry dialog adds a contact; any other value: it modifies one.
 extern int EditMode;
-// The name list position of the contact being modified. Wider than the
-// original 16 bits, so that any position of a large book fits.
+// The name list position of the contact being modified: an int, as the rows
+// of the list are, so that it holds any position the list can show, however
+// large the book.
 extern int EditIndex;
 
 } // namespace Module1

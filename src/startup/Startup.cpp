@@ -1,9 +1,9 @@
 #include "startup/Startup.h"
 
+#include "access_import/JetImport.h"
 #include "startup/CommandLine.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
-#include "store/JetImport.h"
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>

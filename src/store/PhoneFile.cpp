@@ -21,20 +21,13 @@ PhoneFileKind detectPhoneFile(const std::filesystem::path &path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return PhoneFileKind::Unreadable;
-    std::array<char, 20> head{};
+    std::array<char, 16> head{};
     in.read(head.data(), head.size());
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got == 0)
         return in.bad() ? PhoneFileKind::Unreadable : PhoneFileKind::Empty;
 
-    const auto startsWith = [&](std::size_t at, const char *magic, std::size_t n) {
-        return got >= at + n && std::memcmp(head.data() + at, magic, n) == 0;
-    };
-    if (startsWith(0, "SQLite format 3\0", 16))
+    if (got == head.size() && std::memcmp(head.data(), "SQLite format 3\0", head.size()) == 0)
         return PhoneFileKind::SQLite;
-    if (startsWith(0, "\0\1\0\0", 4) && startsWith(4, "Standard Jet DB\0", 16))
-        return PhoneFileKind::Jet;
-    if (startsWith(0, "\0\1\0\0", 4) && startsWith(4, "Standard ACE DB\0", 16))
-        return PhoneFileKind::Ace;
     return PhoneFileKind::Foreign;
 }

@@ -10,8 +10,6 @@ enum class PhoneFileKind {
     Unreadable,
     Empty,
     SQLite,
-    Jet,     // the older Access format, Jet 3 or Jet 4
-    Ace,     // the later Access format
     Foreign, // anything else
 };
 

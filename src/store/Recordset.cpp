@@ -14,16 +14,8 @@
 namespace {
 
 constexpr int BusyTimeoutMs = 5000;
-constexpr std::array<const char *, 3> Columns{"Name", "Phone No", "Note"};
 
 std::size_t index(Field field) { return static_cast<std::size_t>(field); }
-
-std::string quoted(const std::filesystem::path &path)
-{
-    std::error_code ec;
-    const auto full = std::filesystem::absolute(path, ec);
-    return '"' + (ec ? path : full).string() + '"';
-}
 
 std::string columnText(const SQLite::Column &column)
 {
@@ -69,7 +61,6 @@ void createPhoneBook(const std::filesystem::path &path, const std::string &name)
 Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 {
     const std::string name = "The phone book " + quoted(path);
-    const std::string untouched = " It was left as it is.";
 
     bool created = false;
     switch (detectPhoneFile(path)) {
@@ -82,13 +73,10 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
     case PhoneFileKind::Unreadable:
         throw StoreError(name + " cannot be read: " + std::strerror(errno) + ".");
     case PhoneFileKind::Empty:
-        throw StoreError(name + " is an empty file, not a phone book." + untouched);
-    case PhoneFileKind::Jet:
-    case PhoneFileKind::Ace:
-        throw StoreError(name + " is in the Access format and could not be converted." + untouched);
+        throw StoreError(name + " is an empty file, not a phone book." + LeftAsItIs);
     case PhoneFileKind::Foreign:
         throw StoreError(name + " is not a phone book of this program (it is not an SQLite database)."
-                         + untouched);
+                         + LeftAsItIs);
     case PhoneFileKind::SQLite:
         break;
     }
@@ -103,22 +91,22 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())
-            throw StoreError(name + " has no table \"TelInfo\"." + untouched);
+            throw StoreError(name + " has no table \"TelInfo\"." + LeftAsItIs);
         if (kind.getColumn(0).getString() != "table")
             throw StoreError(name + " holds \"TelInfo\" as a " + kind.getColumn(0).getString()
-                             + ", not as a table." + untouched);
+                             + ", not as a table." + LeftAsItIs);
 
         std::array<bool, 3> found{};
         SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
         while (info.executeStep()) {
             const std::string column = info.getColumn(1).getString();
-            for (std::size_t i = 0; i < Columns.size(); ++i)
-                found[i] = found[i] || sqlite3_stricmp(column.c_str(), Columns[i]) == 0;
+            for (std::size_t i = 0; i < FieldNames.size(); ++i)
+                found[i] = found[i] || sqlite3_stricmp(column.c_str(), FieldNames[i]) == 0;
         }
-        for (std::size_t i = 0; i < Columns.size(); ++i) {
+        for (std::size_t i = 0; i < FieldNames.size(); ++i) {
             if (!found[i])
-                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + Columns[i] + "\"."
-                                 + untouched);
+                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + FieldNames[i] + "\"."
+                                 + LeftAsItIs);
         }
 
         Requery();
@@ -130,8 +118,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
             throw StoreError(name + " is in use by another program. Close it there and start again.");
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-            throw StoreError(name + " is damaged and cannot be read (" + e.what() + ")." + untouched);
-        throw StoreError(name + " cannot be opened (" + e.what() + ")." + untouched);
+            throw StoreError(name + " is damaged and cannot be read (" + e.what() + ")." + LeftAsItIs);
+        throw StoreError(name + " cannot be opened (" + e.what() + ")." + LeftAsItIs);
     } catch (const StoreError &) {
         m_db.reset();
         if (created)
@@ -332,9 +320,9 @@ void Recordset::saveChanges()
         return;
     }
     std::string sql;
-    for (std::size_t i = 0; i < Columns.size(); ++i) {
+    for (std::size_t i = 0; i < FieldNames.size(); ++i) {
         if (m_edits[i])
-            sql += std::string(sql.empty() ? "" : ", ") + "\"" + Columns[i] + "\" = ?";
+            sql += std::string(sql.empty() ? "" : ", ") + "\"" + FieldNames[i] + "\" = ?";
     }
     if (sql.empty())
         return;

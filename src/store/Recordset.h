@@ -1,5 +1,8 @@
 #pragma once
 
+#include "store/Fields.h"
+#include "store/StoreError.h"
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
@@ -8,19 +11,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-// A failure the user is told about; what() is the whole message.
-class StoreError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The three fields of a contact in "TelInfo".
-enum class Field { Name, Number, Note };
 
 // The record cursor over "TelInfo" in the phone book file.
 //

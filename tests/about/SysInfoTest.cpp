@@ -1,11 +1,8 @@
-#include "about/SysInfo.h"
+#include "FakeSystem.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
-#include <map>
-#include <set>
 #include <stdexcept>
 
 using namespace platform;
@@ -14,76 +11,6 @@ namespace {
 
 const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const std::string LocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-
-struct Value {
-    Dword type;
-    std::string bytes;
-};
-
-// A registry under HKEY_LOCAL_MACHINE as an ordinary user sees it: keys open
-// for reading only, values of any type, size and bytes, and keys whose opening
-// is refused; with files to find and a record of what was started.
-class FakeSystem : public SystemAccess
-{
-public:
-    std::map<std::string, std::map<std::string, Value>> keys;
-    std::set<std::string> refused;
-    std::map<std::string, bool> files; // path → whether it is a normal file
-    bool startFails = false;
-
-    std::vector<std::string> opened;
-    std::vector<std::string> started;
-    std::set<Hkey> open;
-
-    long RegOpenKeyExA(Hkey root, const char *subKey, Dword, Dword access, Hkey *result) override
-    {
-        *result = 0;
-        if (root != HkeyLocalMachine || refused.count(subKey) || (access & ~KeyRead))
-            return ErrorAccessDenied;
-        if (!keys.count(subKey))
-            return ErrorFileNotFound;
-        opened.push_back(subKey);
-        *result = opened.size();
-        open.insert(*result);
-        return ErrorSuccess;
-    }
-
-    long RegQueryValueExA(Hkey key, const char *valueName, Dword *, Dword *type, unsigned char *data,
-                          Dword *size) override
-    {
-        if (!open.count(key))
-            return ErrorInvalidHandle;
-        const auto &values = keys.at(opened[key - 1]);
-        const auto found = values.find(valueName);
-        if (found == values.end())
-            return ErrorFileNotFound;
-        const Value &value = found->second;
-        *type = value.type;
-        const bool fits = *size >= value.bytes.size();
-        *size = Dword(value.bytes.size());
-        if (!fits)
-            return ErrorMoreData;
-        std::memcpy(data, value.bytes.data(), value.bytes.size());
-        return ErrorSuccess;
-    }
-
-    long RegCloseKey(Hkey key) override { return open.erase(key) ? ErrorSuccess : ErrorInvalidHandle; }
-
-    bool startProgram(const std::string &path) override
-    {
-        started.push_back("file " + path);
-        return !startFails;
-    }
-
-    bool startCommandLine(const std::string &commandLine) override
-    {
-        started.push_back("command " + commandLine);
-        return !startFails;
-    }
-
-    bool isNormalFile(const std::string &path) override { return files.count(path) && files[path]; }
-    bool isFile(const std::string &path) override { return files.count(path); }
-};
 
 std::string bytes(const char *text, std::size_t size)
 {
@@ -120,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"StringWithoutNulKeepsItsLastCharacter",
                   [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, "C:\\msinfo32.exe"}; }, true,
                   "C:\\msinfo32.exe"},
+        ValueCase{"StringThatFillsTheBufferWithoutNulIsReadWhole",
+                  [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, std::string(1024, 'x')}; }, true,
+                  std::string(1024, 'x')},
         ValueCase{"StringOfOneNulIsEmpty", [](FakeSystem &s) { s.keys["Key"]["Value"] = {RegSz, bytes("\0", 1)}; },
                   true, ""},
         ValueCase{"NumberBecomesDecimalText",

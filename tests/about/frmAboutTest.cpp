@@ -1,19 +1,15 @@
-#include "TestSupport.h"
+#include "WindowHarness.h"
 
 #include "about/SysInfo.h"
 #include "about/frmAbout.h"
 #include "main_window/Form1.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
+#include <optional>
 
 class AboutBoxTest : public QObject
 {
@@ -29,49 +25,40 @@ private slots:
     void everyTextKeepsInsideItsBoxAndThePictureShows();
 
 private:
-    frmAbout *openAbout();
-    int listedNames() const;
+    // Opens the About box from the menu; nothing when it does not become active.
+    QWidget *openAbout();
+    int listedNames() { return int(h->names().size()); }
 
-    std::unique_ptr<ScratchDir> m_dir;
-    std::unique_ptr<Form1> m_main;
+    std::optional<WindowHarness> h;
 };
 
 void AboutBoxTest::init()
 {
-    m_dir = std::make_unique<ScratchDir>();
-    makePhoneBook(m_dir->file("Phone.mdb"), {{"Ada", "1", ""}, {"Bert", "2", ""}});
-    m_main = std::make_unique<Form1>(m_dir->file("Phone.mdb"));
-    m_main->show();
-    QVERIFY(activate(m_main.get()));
+    h.emplace();
+    QVERIFY(h->open({{"Ada", "1", ""}, {"Bert", "2", ""}}));
 }
 
 void AboutBoxTest::cleanup()
 {
-    m_main.reset();
-    m_dir.reset();
+    h.reset();
 }
 
-frmAbout *AboutBoxTest::openAbout()
+QWidget *AboutBoxTest::openAbout()
 {
-    m_main->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    auto *box = m_main->findChild<frmAbout *>(QStringLiteral("frmAbout"));
-    return box && waitForFocus(box) ? box : nullptr;
-}
-
-int AboutBoxTest::listedNames() const
-{
-    return listEntries(m_main->findChild<QListView *>(QStringLiteral("LstName"))).size();
+    h->trigger("mnuAbout");
+    QWidget *box = h->find<QWidget>(h->form(), "frmAbout");
+    return waitForFocus(box) ? box : nullptr;
 }
 
 void AboutBoxTest::aboutShowsOneBoxAndBringsItForward()
 {
-    frmAbout *box = openAbout();
+    QWidget *box = openAbout();
     QVERIFY(box);
     QVERIFY(!box->isModal());
 
-    QVERIFY(activate(m_main.get()));
+    QVERIFY(activate(h->form()));
     QCOMPARE(openAbout(), box);
-    QCOMPARE(m_main->findChildren<frmAbout *>().size(), 1);
+    QCOMPARE(h->form()->findChildren<frmAbout *>().size(), 1);
 }
 
 void AboutBoxTest::everyWayOfClosingUnloadsItAndTheListIsRebuilt_data()
@@ -86,21 +73,20 @@ void AboutBoxTest::everyWayOfClosingUnloadsItAndTheListIsRebuilt_data()
 void AboutBoxTest::everyWayOfClosingUnloadsItAndTheListIsRebuilt()
 {
     QFETCH(int, key);
-    QPointer<frmAbout> box = openAbout();
+    QPointer<QWidget> box = openAbout();
     QVERIFY(box);
-    SQLite::Database(m_dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO TelInfo VALUES ('Cleo', '3', '')");
+    h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Cleo', '3', '')");
     QCOMPARE(listedNames(), 2);
 
     if (key == 0)
-        box->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        h->find<QPushButton>(box, "cmdOK")->click();
     else if (key == -1)
         box->close();
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
     QTRY_VERIFY(!box);
-    QVERIFY(waitForFocus(m_main.get()));
+    QVERIFY(waitForFocus(h->form()));
     QCOMPARE(listedNames(), 3);
 }
 
@@ -109,10 +95,9 @@ void AboutBoxTest::systemInfoWithoutAToolTellsSoAndStaysOpen()
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir noTools;
     qputenv("PATH", noTools.path().toLocal8Bit());
-    frmAbout *box = openAbout();
+    QWidget *box = openAbout();
     QVERIFY(box);
-    const QStringList messages =
-        answerMessages([box] { box->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click(); });
+    const QStringList messages = h->messages([&] { h->find<QPushButton>(box, "cmdSysInfo")->click(); });
     qputenv("PATH", path);
 
     QCOMPARE(messages, QStringList{QString::fromLatin1(SysInfoUnavailable)});
@@ -122,9 +107,9 @@ void AboutBoxTest::systemInfoWithoutAToolTellsSoAndStaysOpen()
 
 void AboutBoxTest::everyTextKeepsInsideItsBoxAndThePictureShows()
 {
-    frmAbout *box = openAbout();
+    QWidget *box = openAbout();
     QVERIFY(box);
-    const auto *picture = box->findChild<QLabel *>(QStringLiteral("picIcon"));
+    const QLabel *picture = h->find<QLabel>(box, "picIcon");
     QVERIFY(!picture->pixmap().isNull());
     QCOMPARE(picture->size(), picture->pixmap().size());
     for (QLabel *label : box->findChildren<QLabel *>()) {

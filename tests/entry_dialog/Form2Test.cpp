@@ -1,11 +1,10 @@
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
-#include "TestSupport.h"
+#include "WindowHarness.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -15,8 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
-#include <memory>
 #include <optional>
 
 class Form2Test : public QObject
@@ -27,7 +26,7 @@ private slots:
     void init();
     void cleanup();
 
-    void modifyChangesExactlyTheClickedRowThroughTheWholeRoad();
+    void modifyShowsTheClickedContactAndStoresTheEditInThatRowOnly();
     void addAppendsOneContactThatShowsWhenClicked();
     void anEmptyNameIsRefusedAndKeepsWhatWasTyped();
     void eachActivationRefillsTheDialogFromTheEditState();
@@ -40,20 +39,17 @@ private slots:
     void theMenuShortcutsActOnlyInTheMainWindow();
 
 private:
-    void open(const std::vector<Row> &rows);
-    QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    void shortcut(Qt::Key key) { QTest::keyClick(form.get(), key, Qt::ControlModifier); }
-    // Opens the entry dialog with Ctrl+key and waits until it is active.
-    QWidget *openDialog(Qt::Key key);
-    void pressOK() { QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton); }
-    QLineEdit *name() const { return dialog->findChild<QLineEdit *>("txtName2"); }
-    QLineEdit *number() const { return dialog->findChild<QLineEdit *>("txtNumber2"); }
-    QPlainTextEdit *note() const { return dialog->findChild<QPlainTextEdit *>("txtNote2"); }
-    QString label(const char *name) const { return dialog->findChild<QLabel *>(name)->text(); }
-    std::vector<Row> stored() const { return readPhoneBook(dir->file("Phone.mdb")); }
+    void shortcut(Qt::Key key) { QTest::keyClick(h->form(), key, Qt::ControlModifier); }
+    // Opens the entry dialog with Ctrl+key and returns whether it became active.
+    bool openDialog(Qt::Key key);
+    void pressOK() { QTest::mouseClick(h->find<QPushButton>(dialog, "Command1"), Qt::LeftButton); }
+    QLineEdit *name() { return h->find<QLineEdit>(dialog, "txtName2"); }
+    QLineEdit *number() { return h->find<QLineEdit>(dialog, "txtNumber2"); }
+    QPlainTextEdit *note() { return h->find<QPlainTextEdit>(dialog, "txtNote2"); }
+    QString label(const char *name) { return h->find<QLabel>(dialog, name)->text(); }
+    std::vector<Row> stored() const { return readPhoneBook(h->book()); }
 
-    std::optional<ScratchDir> dir;
-    std::unique_ptr<Form1> form;
+    std::optional<WindowHarness> h;
     QPointer<QWidget> dialog;
 };
 
@@ -65,44 +61,29 @@ const std::vector<Row> Book = {
 
 void Form2Test::init()
 {
-    dir.emplace();
-    Module1::EditMode = 0;
-    Module1::EditIndex = 0;
+    h.emplace();
 }
 
 void Form2Test::cleanup()
 {
-    form.reset();
-    dir.reset();
+    h.reset();
 }
 
-void Form2Test::open(const std::vector<Row> &rows)
+bool Form2Test::openDialog(Qt::Key key)
 {
-    makePhoneBook(dir->file("Phone.mdb"), rows);
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(activate(form.get()));
+    shortcut(key);
+    dialog = h->entryDialog();
+    return waitForFocus(dialog);
 }
 
-QWidget *Form2Test::openDialog(Qt::Key key)
+void Form2Test::modifyShowsTheClickedContactAndStoresTheEditInThatRowOnly()
 {
-    QTest::keyClick(form.get(), key, Qt::ControlModifier);
-    dialog = form->findChild<QWidget *>("Form2");
-    if (dialog && !waitForFocus(dialog))
-        return nullptr;
-    return dialog;
-}
+    h->makeBook(Book);
+    h->changeFromAnotherProgram("ALTER TABLE TelInfo ADD COLUMN Email TEXT;"
+                                "UPDATE TelInfo SET Email = 'mail' || rowid");
+    QVERIFY(h->open());
 
-void Form2Test::modifyChangesExactlyTheClickedRowThroughTheWholeRoad()
-{
-    makePhoneBook(dir->file("Phone.mdb"), Book);
-    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE TelInfo ADD COLUMN Email TEXT; UPDATE TelInfo SET Email = 'mail' || rowid");
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(activate(form.get()));
-
-    clickRow(list(), 1);
+    clickRow(h->list(), 1);
     QVERIFY(openDialog(Qt::Key_M));
     QCOMPARE(Module1::EditMode, -1);
     QCOMPARE(Module1::EditIndex, 1);
@@ -116,19 +97,19 @@ void Form2Test::modifyChangesExactlyTheClickedRowThroughTheWholeRoad()
     type(note(), "new\nline");
     pressOK();
     QVERIFY(!dialog->isVisible());
-    QVERIFY(waitForFocus(form.get()));
+    QVERIFY(waitForFocus(h->form()));
     QCOMPARE(stored(), (std::vector<Row>{Book[0], {"Bob", "333 999", "new\nline"}, Book[2]}));
-    SQLite::Database db(dir->file("Phone.mdb").string());
+    SQLite::Database db(h->book().string());
     QCOMPARE(QString::fromStdString(db.execAndGet("SELECT group_concat(Email) FROM TelInfo").getString()),
              QStringLiteral("mail1,mail2,mail3"));
-    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(), QString());
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Cy"}));
-    QVERIFY(!list()->currentIndex().isValid() || list()->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(h->pane()->text(), QString());
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Cy"}));
+    QVERIFY(!h->list()->currentIndex().isValid() || h->list()->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void Form2Test::addAppendsOneContactThatShowsWhenClicked()
 {
-    open(Book);
+    QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
     QCOMPARE(label("Label3"), QStringLiteral("Enter Information"));
     QCOMPARE(label("Label2"), QStringLiteral("Phone number: (Use SPACE for multiple)"));
@@ -136,22 +117,22 @@ void Form2Test::addAppendsOneContactThatShowsWhenClicked()
     type(number(), "12 34");
     type(note(), "evenings");
     pressOK();
-    QVERIFY(waitForFocus(form.get()));
+    QVERIFY(waitForFocus(h->form()));
     QCOMPARE(stored().size(), 4u);
     QCOMPARE(stored().back(), (Row{"Dörte Ивановa", "12 34", "evenings"}));
-    QCOMPARE(listEntries(list()).last(), QStringLiteral("Dörte Ивановa"));
-    clickRow(list(), 3);
-    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(),
+    QCOMPARE(h->names().last(), QStringLiteral("Dörte Ивановa"));
+    clickRow(h->list(), 3);
+    QCOMPARE(h->pane()->text(),
              QStringLiteral("Phone Numbers:\r\n12\r\n34\r\n\nNote: \n    evenings"));
 }
 
 void Form2Test::anEmptyNameIsRefusedAndKeepsWhatWasTyped()
 {
-    open(Book);
+    QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
     type(number(), "555");
     type(note(), "no name yet");
-    QCOMPARE(answerMessages([&] { pressOK(); }), QStringList{"You didn't enter a name"});
+    QCOMPARE(h->messages([&] { pressOK(); }), QStringList{"You didn't enter a name"});
     QVERIFY(dialog->isVisible());
     QVERIFY(waitForFocus(dialog));
     QCOMPARE(number()->text(), QStringLiteral("555"));
@@ -161,84 +142,104 @@ void Form2Test::anEmptyNameIsRefusedAndKeepsWhatWasTyped()
 
 void Form2Test::eachActivationRefillsTheDialogFromTheEditState()
 {
-    open(Book);
-    clickRow(list(), 2);
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 2);
     QVERIFY(openDialog(Qt::Key_M));
     name()->clear();
     type(name(), "Typed");
     type(note(), " more");
 
     // Away to the main window and back: the stored values return.
-    QVERIFY(activate(form.get()));
+    QVERIFY(activate(h->form()));
     QVERIFY(activate(dialog));
     QCOMPARE(name()->text(), QStringLiteral("Cy"));
     QCOMPARE(note()->toPlainText(), QStringLiteral("third"));
 
     // Add while the dialog is open in modify mode: it turns into an add.
-    QVERIFY(activate(form.get()));
+    QVERIFY(activate(h->form()));
     shortcut(Qt::Key_A);
     QVERIFY(waitForFocus(dialog));
     QCOMPARE(label("Label3"), QStringLiteral("Enter Information"));
     QCOMPARE(name()->text(), QString());
     QCOMPARE(number()->text(), QString());
     QCOMPARE(note()->toPlainText(), QString());
-    QCOMPARE(form->findChildren<QWidget *>("Form2").size(), 1);
+    QCOMPARE(h->form()->findChildren<QWidget *>("Form2").size(), 1);
 }
 
 void Form2Test::typingAndPastingStopAtTheLimits_data()
 {
     QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before"); // in the box already, the cursor at "at"
+    QTest::addColumn<int>("at");
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("cursor");
 
+    // Into an empty box unless said otherwise; the cursor ends after what was kept.
+    const auto row = [](const char *name, const char *box, const QString &input, bool paste, const QString &expected,
+                        const QString &before = {}, int at = 0, int cursor = -1) {
+        QTest::newRow(name) << QString::fromLatin1(box) << before << at << input << paste << expected
+                            << (cursor < 0 ? int(expected.size()) : cursor);
+    };
     const QString a22 = QString(22, QLatin1Char('a'));
     const QString emoji = QStringLiteral("\U0001F600");
     const QString accented = QStringLiteral("e\u0301");
-    QTest::newRow("a 22nd letter typed") << "txtName2" << a22 << false << a22.left(21);
-    QTest::newRow("22 letters pasted") << "txtName2" << a22 << true << a22.left(21);
-    QTest::newRow("emoji count as one each") << "txtName2" << emoji.repeated(22) << true << emoji.repeated(21);
-    QTest::newRow("an accent with its letter is one")
-        << "txtName2" << accented.repeated(22) << true << accented.repeated(21);
-    QTest::newRow("numbers pasted") << "txtNumber2" << QString(60, QLatin1Char('1')) << true
-                                    << QString(50, QLatin1Char('1'));
-    QTest::newRow("note typed") << "txtNote2" << QString(160, QLatin1Char('n')) << false
-                                << QString(150, QLatin1Char('n'));
-    QTest::newRow("note pasted, line breaks included")
-        << "txtNote2" << QStringLiteral("line\n").repeated(40) << true << QStringLiteral("line\n").repeated(30);
+    row("a 22nd letter typed", "txtName2", a22, false, a22.left(21));
+    row("22 letters pasted", "txtName2", a22, true, a22.left(21));
+    row("emoji count as one each", "txtName2", emoji.repeated(22), true, emoji.repeated(21));
+    row("an accent with its letter is one", "txtName2", accented.repeated(22), true, accented.repeated(21));
+    row("pasted into the middle near the limit", "txtName2", "12345", true, "abcdefghij1klmnopqrst",
+        "abcdefghijklmnopqrst", 10, 11);
+    row("numbers pasted", "txtNumber2", QString(60, QLatin1Char('1')), true, QString(50, QLatin1Char('1')));
+    row("note typed", "txtNote2", QString(160, QLatin1Char('n')), false, QString(150, QLatin1Char('n')));
+    row("note pasted, line breaks included", "txtNote2", QStringLiteral("line\n").repeated(40), true,
+        QStringLiteral("line\n").repeated(30));
 }
 
 void Form2Test::typingAndPastingStopAtTheLimits()
 {
     QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(int, at);
     QFETCH(QString, input);
     QFETCH(bool, paste);
     QFETCH(QString, expected);
+    QFETCH(int, cursor);
 
-    open(Book);
+    QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
-    QWidget *edit = dialog->findChild<QWidget *>(box);
+    QWidget *edit = h->find<QWidget>(dialog, box);
     edit->setFocus();
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    type(edit, before);
+    if (line) {
+        line->setCursorPosition(at);
+    } else {
+        QTextCursor moved = note()->textCursor();
+        moved.setPosition(at);
+        note()->setTextCursor(moved);
+    }
     if (paste) {
         QApplication::clipboard()->setText(input);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     } else {
         type(edit, input);
     }
-    auto *line = qobject_cast<QLineEdit *>(edit);
     QCOMPARE(line ? line->text() : note()->toPlainText(), expected);
+    QCOMPARE(line ? line->cursorPosition() : note()->textCursor().position(), cursor);
 }
 
 void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()
 {
-    open({Book[0], Book[1], Book[2], {"Dee", "5", ""}});
-    clickRow(list(), 2);
+    QVERIFY(h->open({Book[0], Book[1], Book[2], {"Dee", "5", ""}}));
+    clickRow(h->list(), 2);
     QVERIFY(openDialog(Qt::Key_M));
     QCOMPARE(name()->text(), QStringLiteral("Cy"));
 
     // Meanwhile a contact before it goes; position 2 is now Dee.
-    QVERIFY(activate(form.get()));
-    clickRow(list(), 0);
+    QVERIFY(activate(h->form()));
+    clickRow(h->list(), 0);
     shortcut(Qt::Key_D);
     QVERIFY(activate(dialog));
     QCOMPARE(name()->text(), QStringLiteral("Dee"));
@@ -249,15 +250,15 @@ void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()
 
 void Form2Test::modifyOfAPositionNoLongerThereWritesNothing()
 {
-    open(Book);
-    clickRow(list(), 2);
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 2);
     QVERIFY(openDialog(Qt::Key_M));
-    QVERIFY(activate(form.get()));
-    clickRow(list(), 0);
+    QVERIFY(activate(h->form()));
+    clickRow(h->list(), 0);
     shortcut(Qt::Key_D);
     QVERIFY(activate(dialog));
     type(name(), "Still here");
-    const QStringList messages = answerMessages([&] { pressOK(); });
+    const QStringList messages = h->messages([&] { pressOK(); });
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(QLatin1String("no longer")), qPrintable(messages.first()));
     QCOMPARE(stored(), (std::vector<Row>{Book[1], Book[2]}));
@@ -268,8 +269,8 @@ void Form2Test::modifyOfAPositionNoLongerThereWritesNothing()
 void Form2Test::unchangedValuesAreWrittenBackByteForByte()
 {
     // Bytes that are not UTF-8, and a note with Windows line ends.
-    open({{"Gr\xFC\xDF", "1", "a\r\nb"}});
-    clickRow(list(), 0);
+    QVERIFY(h->open({{"Gr\xFC\xDF", "1", "a\r\nb"}}));
+    clickRow(h->list(), 0);
     QVERIFY(openDialog(Qt::Key_M));
     pressOK();
     QCOMPARE(stored(), (std::vector<Row>{{"Gr\xFC\xDF", "1", "a\r\nb"}}));
@@ -277,31 +278,31 @@ void Form2Test::unchangedValuesAreWrittenBackByteForByte()
 
 void Form2Test::theCloseBoxUnloadsWithoutStoring()
 {
-    open(Book);
+    QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
     type(name(), "Never stored");
     dialog->close();
     QTRY_VERIFY(dialog.isNull());
     QCOMPARE(stored(), Book);
 
-    QVERIFY(activate(form.get()));
+    QVERIFY(activate(h->form()));
     QVERIFY(openDialog(Qt::Key_A));
     QCOMPARE(name()->text(), QString());
 }
 
 void Form2Test::theMenuShortcutsActOnlyInTheMainWindow()
 {
-    open(Book);
-    clickRow(list(), 0);
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 0);
     QVERIFY(openDialog(Qt::Key_M));
-    const QStringList messages = answerMessages([&] {
+    const QStringList messages = h->messages([&] {
         for (Qt::Key key : {Qt::Key_D, Qt::Key_A, Qt::Key_E})
             QTest::keyClick(name(), key, Qt::ControlModifier);
     });
     QCOMPARE(messages, QStringList());
     QCOMPARE(stored(), Book);
     QCOMPARE(label("Label3"), QStringLiteral("Modify Information"));
-    QVERIFY(form->isVisible());
+    QVERIFY(h->form()->isVisible());
 }
 
 QTEST_MAIN(Form2Test)

@@ -2,11 +2,8 @@
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
-#include "TestSupport.h"
+#include "WindowHarness.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,10 +12,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+#include <algorithm>
 #include <optional>
 
 class Form1Test : public QObject
@@ -44,13 +42,7 @@ private slots:
     void exitEndsTheProgramAndHidesEveryWindow();
 
 private:
-    void open(const std::vector<Row> &rows);
-    QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    QLabel *pane() const { return form->findChild<QLabel *>("LstNumber"); }
-    void menu(int index) { form->findChild<QAction *>(QStringLiteral("mnuFile%1").arg(index))->trigger(); }
-
-    std::optional<ScratchDir> dir;
-    std::unique_ptr<Form1> form;
+    std::optional<WindowHarness> h;
 };
 
 const std::vector<Row> Book = {
@@ -61,23 +53,12 @@ const std::vector<Row> Book = {
 
 void Form1Test::init()
 {
-    dir.emplace();
-    Module1::EditMode = 0;
-    Module1::EditIndex = 0;
+    h.emplace();
 }
 
 void Form1Test::cleanup()
 {
-    form.reset();
-    dir.reset();
-}
-
-void Form1Test::open(const std::vector<Row> &rows)
-{
-    makePhoneBook(dir->file("Phone.mdb"), rows);
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(activate(form.get()));
+    h.reset();
 }
 
 void Form1Test::detailsText_data()
@@ -107,145 +88,155 @@ void Form1Test::detailsText()
 
 void Form1Test::startsWithEveryNameInTableOrderAndNothingSelected()
 {
-    open(Book);
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Ann"}));
-    QVERIFY(!list()->currentIndex().isValid());
-    QCOMPARE(form->windowTitle(), QStringLiteral("Orlavin"));
-    QCOMPARE(form->centralWidget()->size(), QSize(363, 308));
+    QVERIFY(h->open(Book));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Ann"}));
+    QVERIFY(!h->list()->currentIndex().isValid());
+    QCOMPARE(h->form()->windowTitle(), QStringLiteral("Orlavin"));
+    QCOMPARE(h->form()->centralWidget()->size(), QSize(363, 308));
 }
 
 void Form1Test::clickingANameShowsThatRecordEvenWhenNamesRepeat()
 {
-    open(Book);
-    clickRow(list(), 2);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Number: 444\r\n\nNote: \n    second Ann"));
-    clickRow(list(), 0);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Numbers:\r\n111\r\n222\r\n\nNote: \n    first"));
-    clickRow(list(), 0);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Numbers:\r\n111\r\n222\r\n\nNote: \n    first"));
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 2);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 444\r\n\nNote: \n    second Ann"));
+    clickRow(h->list(), 0);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Numbers:\r\n111\r\n222\r\n\nNote: \n    first"));
+    clickRow(h->list(), 0);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Numbers:\r\n111\r\n222\r\n\nNote: \n    first"));
 }
 
 void Form1Test::theKeyboardMovesThePaneAlong()
 {
-    open(Book);
-    clickRow(list(), 0);
-    QTest::keyClick(list(), Qt::Key_Down);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Number: 333\r\n"));
-    QTest::keyClick(list(), Qt::Key_End);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Number: 444\r\n\nNote: \n    second Ann"));
-    QTest::keyClick(list(), Qt::Key_B);
-    QCOMPARE(pane()->text(), QStringLiteral("Phone Number: 333\r\n"));
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 0);
+    QTest::keyClick(h->list(), Qt::Key_Down);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 333\r\n"));
+    QTest::keyClick(h->list(), Qt::Key_End);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 444\r\n\nNote: \n    second Ann"));
+    QTest::keyClick(h->list(), Qt::Key_B);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 333\r\n"));
 }
 
 void Form1Test::deleteAndModifyNeedASelection()
 {
-    open(Book);
+    QVERIFY(h->open(Book));
     Module1::EditMode = 7;
     Module1::EditIndex = 5;
     // Twice each: the focus coming back from a box must not select anything.
     for (int round = 0; round < 2; ++round) {
-        QCOMPARE(answerMessages([&] { QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier); }),
+        QCOMPARE(h->messages([&] { QTest::keyClick(h->form(), Qt::Key_D, Qt::ControlModifier); }),
                  QStringList{"No name is selected to delete !!"});
-        QVERIFY(waitForFocus(form.get()));
-        QCOMPARE(answerMessages([&] { QTest::keyClick(form.get(), Qt::Key_M, Qt::ControlModifier); }),
+        QVERIFY(waitForFocus(h->form()));
+        QCOMPARE(h->messages([&] { QTest::keyClick(h->form(), Qt::Key_M, Qt::ControlModifier); }),
                  QStringList{"No name is selected to modify !!"});
-        QVERIFY(waitForFocus(form.get()));
+        QVERIFY(waitForFocus(h->form()));
     }
     QCOMPARE(Module1::EditMode, 7);
     QCOMPARE(Module1::EditIndex, 5);
-    QCOMPARE(readPhoneBook(dir->file("Phone.mdb")), Book);
+    QCOMPARE(readPhoneBook(h->book()), Book);
 }
 
 void Form1Test::deleteRemovesTheClickedRecordAndEmptiesThePane()
 {
-    open(Book);
-    clickRow(list(), 2);
-    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
-    QCOMPARE(readPhoneBook(dir->file("Phone.mdb")), (std::vector<Row>{Book[0], Book[1]}));
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob"}));
-    QCOMPARE(pane()->text(), QString());
-    QCOMPARE(answerMessages([&] { menu(1); }), QStringList{"No name is selected to delete !!"});
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 2);
+    QTest::keyClick(h->form(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(readPhoneBook(h->book()), (std::vector<Row>{Book[0], Book[1]}));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob"}));
+    QCOMPARE(h->pane()->text(), QString());
+    QCOMPARE(h->messages([&] { h->trigger("mnuFile1"); }), QStringList{"No name is selected to delete !!"});
 }
 
 void Form1Test::deletingEveryContactLeavesAnEmptyListThatAcceptsAdds()
 {
-    open(Book);
+    QVERIFY(h->open(Book));
     for (int left = 3; left > 0; --left) {
-        clickRow(list(), 0);
-        menu(1);
+        clickRow(h->list(), 0);
+        h->trigger("mnuFile1");
     }
-    QCOMPARE(listEntries(list()), QStringList());
-    QVERIFY(readPhoneBook(dir->file("Phone.mdb")).empty());
+    QCOMPARE(h->names(), QStringList());
+    QVERIFY(readPhoneBook(h->book()).empty());
 
-    QTest::keyClick(form.get(), Qt::Key_A, Qt::ControlModifier);
-    auto *dialog = form->findChild<QWidget *>("Form2");
-    QVERIFY(dialog && waitForFocus(dialog));
-    QTest::keyClicks(dialog->findChild<QLineEdit *>("txtName2"), "Dee");
-    QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    QCOMPARE(listEntries(list()), QStringList{"Dee"});
-    QCOMPARE(readPhoneBook(dir->file("Phone.mdb")), (std::vector<Row>{{"Dee", "", ""}}));
+    QTest::keyClick(h->form(), Qt::Key_A, Qt::ControlModifier);
+    QWidget *dialog = h->entryDialog();
+    QVERIFY(waitForFocus(dialog));
+    QTest::keyClicks(h->find<QLineEdit>(dialog, "txtName2"), "Dee");
+    QTest::mouseClick(h->find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    QCOMPARE(h->names(), QStringList{"Dee"});
+    QCOMPARE(readPhoneBook(h->book()), (std::vector<Row>{{"Dee", "", ""}}));
 }
 
 void Form1Test::returningFromAnotherOwnWindowRebuildsTheList()
 {
-    open(Book);
-    clickRow(list(), 1);
-    const QString shown = pane()->text();
-    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 1);
+    const QString shown = h->pane()->text();
+    h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
 
     QWidget other;
     other.show();
     QVERIFY(activate(&other));
-    QVERIFY(activate(form.get()));
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Ann", "Cy"}));
-    QVERIFY(!list()->currentIndex().isValid());
-    QCOMPARE(pane()->text(), shown);
-    QCOMPARE(answerMessages([&] { menu(2); }), QStringList{"No name is selected to modify !!"});
+    QVERIFY(activate(h->form()));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Ann", "Cy"}));
+    QVERIFY(!h->list()->currentIndex().isValid());
+    QCOMPARE(h->pane()->text(), shown);
+    QCOMPARE(h->messages([&] { h->trigger("mnuFile2"); }), QStringList{"No name is selected to modify !!"});
 
     // A rename alone, which leaves the number of entries as it was.
-    clickRow(list(), 3);
-    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("UPDATE TelInfo SET Name = 'Bobby' WHERE Name = 'Bob'");
+    clickRow(h->list(), 3);
+    h->changeFromAnotherProgram("UPDATE TelInfo SET Name = 'Bobby' WHERE Name = 'Bob'");
     QVERIFY(activate(&other));
-    QVERIFY(activate(form.get()));
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bobby", "Ann", "Cy"}));
-    QVERIFY(list()->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(activate(h->form()));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bobby", "Ann", "Cy"}));
+    QVERIFY(h->list()->selectionModel()->selectedIndexes().isEmpty());
+
+    // Renames far apart: the view, and so the screen and a screen reader, are
+    // told of every renamed row.
+    QSignalSpy told(h->list()->model(), &QAbstractItemModel::dataChanged);
+    h->changeFromAnotherProgram("UPDATE TelInfo SET Name = Name || '!' WHERE rowid IN (1, 3, 4)");
+    QVERIFY(activate(&other));
+    QVERIFY(activate(h->form()));
+    QCOMPARE(h->names(), QStringList({"Ann!", "Bobby", "Ann!", "Cy!"}));
+    for (int renamed : {0, 2, 3}) {
+        const bool toldOfIt = std::any_of(told.begin(), told.end(), [renamed](const QList<QVariant> &signal) {
+            return signal[0].toModelIndex().row() <= renamed && renamed <= signal[1].toModelIndex().row();
+        });
+        QVERIFY2(toldOfIt, qPrintable(QStringLiteral("row %1 was renamed unseen").arg(renamed)));
+    }
 }
 
 void Form1Test::returningFromAnotherApplicationDoesNotRebuild()
 {
-    open(Book);
-    clickRow(list(), 1);
-    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 1);
+    h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
     // Another application taking the focus leaves this program with none.
     emit qGuiApp->focusWindowChanged(nullptr);
-    emit qGuiApp->focusWindowChanged(form->windowHandle());
-    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Ann"}));
-    QCOMPARE(list()->currentIndex().row(), 1);
+    emit qGuiApp->focusWindowChanged(h->form()->windowHandle());
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Ann"}));
+    QCOMPARE(h->list()->currentIndex().row(), 1);
 }
 
 void Form1Test::aMessageBoxDoesNotCountAsAnotherWindow()
 {
-    open(Book);
-    SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
-    answerMessages([&] { menu(1); });
-    QVERIFY(waitForFocus(form.get()));
-    QCOMPARE(listEntries(list()).size(), 3);
+    QVERIFY(h->open(Book));
+    h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Cy', '5', '')");
+    h->messages([&] { h->trigger("mnuFile1"); });
+    QVERIFY(waitForFocus(h->form()));
+    QCOMPARE(h->names().size(), 3);
 }
 
 void Form1Test::exitEndsTheProgramAndHidesEveryWindow()
 {
-    open(Book);
-    menu(0);
-    auto *dialog = form->findChild<QWidget *>("Form2");
-    QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(activate(form.get()));
-    QTimer::singleShot(0, form.get(), [&] { QTest::keyClick(form.get(), Qt::Key_E, Qt::ControlModifier); });
+    QVERIFY(h->open(Book));
+    h->trigger("mnuFile0");
+    QWidget *dialog = h->entryDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(activate(h->form()));
+    QTimer::singleShot(0, h->form(), [&] { QTest::keyClick(h->form(), Qt::Key_E, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!form->isVisible());
+    QVERIFY(!h->form()->isVisible());
     QVERIFY(!dialog->isVisible());
 }
 

@@ -1,16 +1,12 @@
 #include "main_window/Form1.h"
 #include "startup/frmSplash.h"
 
-#include "TestSupport.h"
-
-#include <SQLiteCpp/SQLiteCpp.h>
+#include "WindowHarness.h"
 
 #include <QLabel>
-#include <QListView>
 #include <QPointer>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 class SplashTest : public QObject
@@ -29,24 +25,18 @@ private slots:
     void aClickAnywhereOnThePictureClosesIt();
 
 private:
-    QStringList names() const { return listEntries(form->findChild<QListView *>("LstName")); }
-    void addContact() const
-    {
-        SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-            .exec("INSERT INTO TelInfo VALUES ('Late', '', '')");
-    }
+    void addContact() const { h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Late', '', '')"); }
 
-    std::optional<ScratchDir> dir;
-    std::unique_ptr<Form1> form;
+    std::optional<WindowHarness> h;
     QPointer<frmSplash> splash;
 };
 
 void SplashTest::init()
 {
-    dir.emplace();
-    makePhoneBook(dir->file("Phone.mdb"), {{"Ann", "1", ""}, {"Bob", "2", ""}});
-    form = std::make_unique<Form1>();
-    splash = new frmSplash(form.get());
+    h.emplace();
+    h->makeBook({{"Ann", "1", ""}, {"Bob", "2", ""}});
+    // The splash shows the main window itself.
+    splash = new frmSplash(h->form());
     splash->Load();
     QVERIFY(waitForFocus(splash));
 }
@@ -54,22 +44,21 @@ void SplashTest::init()
 void SplashTest::cleanup()
 {
     delete splash;
-    form.reset();
-    dir.reset();
+    h.reset();
 }
 
 void SplashTest::startsWithTheSplashOverAFilledMainWindow()
 {
-    QVERIFY(form->isVisible());
+    QVERIFY(h->form()->isVisible());
     QVERIFY(splash->isVisible());
-    QCOMPARE(names(), QStringList({"Ann", "Bob"}));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob"}));
     QCOMPARE(splash->size(), QSize(426, 216));
-    auto *picture = splash->findChild<QLabel *>("Image1");
+    const QLabel *picture = h->find<QLabel>(splash, "Image1");
     QCOMPARE(picture->geometry(), QRect(0, 0, 432, 216));
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     // Both are centred on the screen, the splash lying over the main window.
-    QVERIFY((form->geometry().center() - splash->geometry().center()).manhattanLength() <= 4);
+    QVERIFY((h->form()->geometry().center() - splash->geometry().center()).manhattanLength() <= 4);
 }
 
 void SplashTest::keysThatTypeNoCharacterLeaveItOpen()
@@ -94,8 +83,8 @@ void SplashTest::aCharacterKeyClosesItAndTheMainWindowRebuilds()
     addContact();
     QTest::keyClick(splash, Qt::Key(key));
     QTRY_VERIFY(splash.isNull());
-    QVERIFY(waitForFocus(form.get()));
-    QCOMPARE(names(), QStringList({"Ann", "Bob", "Late"}));
+    QVERIFY(waitForFocus(h->form()));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Late"}));
 }
 
 void SplashTest::aClickAnywhereOnThePictureClosesIt_data()
@@ -110,10 +99,10 @@ void SplashTest::aClickAnywhereOnThePictureClosesIt()
 {
     QFETCH(QPoint, at);
     addContact();
-    QTest::mouseClick(splash->findChild<QLabel *>("Image1"), Qt::LeftButton, {}, at);
+    QTest::mouseClick(h->find<QLabel>(splash, "Image1"), Qt::LeftButton, {}, at);
     QTRY_VERIFY(splash.isNull());
-    QVERIFY(waitForFocus(form.get()));
-    QCOMPARE(names().size(), 3);
+    QVERIFY(waitForFocus(h->form()));
+    QCOMPARE(h->names().size(), 3);
 }
 
 QTEST_MAIN(SplashTest)

@@ -87,6 +87,11 @@ const BadFile badFiles[] = {
          writeBytes(f, bytes);
      },
      " is not a phone book of this program (it is not an SQLite database)."},
+    {"an Access phone book not converted",
+     [](const fs::path &f) {
+         writeBytes(f, std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(4096 - 20, '\0'));
+     },
+     " is not a phone book of this program (it is not an SQLite database)."},
     {"a cut-off phone book",
      [](const fs::path &f) {
          bigPhoneBook(f);

@@ -5,9 +5,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 namespace {
 
 const std::vector<Row> ThreeContacts = {
@@ -87,6 +84,18 @@ TEST_F(RecordsetTest, AChangedRecordIsSavedByTheNextMoveOnly)
     cursor.MoveFirst();
     EXPECT_EQ(readPhoneBook(book)[1], (Row{"Bobby", "333", "new note"}));
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Ann", "Bobby", "Ann"}));
+
+    // Any move saves first, forward or back, and each change stays with its record.
+    cursor.MoveFirst();
+    cursor.setValue(Field::Number, "1");
+    cursor.MoveNext();
+    cursor.setValue(Field::Number, "2");
+    cursor.Move(1);
+    cursor.setValue(Field::Number, "3");
+    cursor.Move(-2);
+    EXPECT_EQ(readPhoneBook(book),
+              (std::vector<Row>{{"Ann", "1", "first"}, {"Bobby", "2", "new note"}, {"Ann", "3", "second Ann"}}));
+    EXPECT_EQ(cursor.value(Field::Number), "1");
 }
 
 TEST_F(RecordsetTest, AddNewAndUpdateAppendOneRecord)
@@ -121,13 +130,21 @@ TEST_F(RecordsetTest, DeleteRemovesExactlyTheRecordAtThePosition)
 {
     makePhoneBook(book, ThreeContacts);
     Recordset cursor(book);
-    moveTo(cursor, 2);
-    cursor.Delete();
-    EXPECT_EQ(cursor.value(Field::Name), "");
-    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[0], ThreeContacts[1]}));
-
+    // Not the last: the records after it move up, and none of them becomes current.
     moveTo(cursor, 0);
     cursor.Delete();
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[1], ThreeContacts[2]}));
+    for (const Field field : {Field::Name, Field::Number, Field::Note})
+        EXPECT_EQ(cursor.value(field), "") << int(field);
+    cursor.setValue(Field::Name, "nobody");
+    cursor.MoveFirst();
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{ThreeContacts[1], ThreeContacts[2]}));
+
+    moveTo(cursor, 1);
+    cursor.Delete();
+    EXPECT_EQ(cursor.value(Field::Name), "");
+    EXPECT_EQ(readPhoneBook(book), std::vector<Row>{ThreeContacts[1]});
+
     moveTo(cursor, 0);
     cursor.Delete();
     EXPECT_TRUE(readPhoneBook(book).empty());
@@ -195,50 +212,5 @@ TEST_F(RecordsetTest, AChangeToARecordRemovedMeanwhileIsReportedNotLost)
     EXPECT_NO_THROW(cursor.Requery());
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann"}));
 }
-
-struct RefusedFile {
-    const char *what;
-    std::function<void(const std::filesystem::path &)> make;
-    const char *message;
-};
-
-class RefusedFileTest : public ::testing::TestWithParam<RefusedFile>
-{
-};
-
-TEST_P(RefusedFileTest, IsLeftByteIdenticalWithAMessageNamingIt)
-{
-    ScratchDir dir;
-    const auto book = dir.file("Phone.mdb");
-    GetParam().make(book);
-    const std::string before = fileBytes(book);
-    try {
-        Recordset cursor(book);
-        FAIL() << "opened " << GetParam().what;
-    } catch (const StoreError &e) {
-        EXPECT_NE(std::string(e.what()).find(book.string()), std::string::npos) << e.what();
-        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(fileBytes(book), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-}
-
-void sqlite(const std::filesystem::path &file, const char *sql)
-{
-    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedFileTest,
-    ::testing::Values(
-        RefusedFile{"a text file", [](auto &f) { std::ofstream(f) << "Name,Phone No\nAnn,1\n"; },
-                    "is not a phone book"},
-        RefusedFile{"an empty file", [](auto &f) { std::ofstream{f}; }, "is an empty file"},
-        RefusedFile{"no TelInfo", [](auto &f) { sqlite(f, "CREATE TABLE Other (x)"); }, "has no table \"TelInfo\""},
-        RefusedFile{"TelInfo without Note",
-                    [](auto &f) { sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT)"); },
-                    "lacks the field \"Note\""},
-        RefusedFile{"TelInfo as a view", [](auto &f) { sqlite(f, "CREATE VIEW TelInfo AS SELECT 1"); },
-                    "as a view"}));
 
 } // namespace

@@ -2,13 +2,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QListView>
 #include <QTest>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <cstdlib>
 #include <fstream>
@@ -80,25 +76,6 @@ std::string fileBytes(const std::filesystem::path &file)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-QStringList answerMessages(const std::function<void()> &action)
-{
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << (box->windowTitle() == QLatin1String("Orlavin") ? box->text()
-                                                                   : QStringLiteral("(caption %1) %2")
-                                                                         .arg(box->windowTitle(), box->text()));
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    return texts;
 }
 
 QStringList listEntries(const QListView *list)

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,3 @@ void type(QWidget *widget, const QString &text);
 bool waitForFocus(QWidget *window);
 // Activates a window and waits until it has the focus.
 bool activate(QWidget *window);
-
-// Runs action while answering every message box it shows with OK, and returns
-// the texts of those boxes in order. A box's caption is checked to be the
-// application title.
-QStringList answerMessages(const std::function<void()> &action);

@@ -1,10 +1,7 @@
 #include "main_window/Form1.h"
 
-#include "TestSupport.h"
+#include "WindowHarness.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +13,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 // Under a real X server with a window manager: what the main window looks
@@ -36,31 +32,21 @@ private slots:
 
 private:
     QImage screenshot(QWidget *widget) const;
-    int entries() const { return form->findChild<QListView *>("LstName")->model()->rowCount(); }
-    void addContact() const
-    {
-        SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
-            .exec("INSERT INTO TelInfo VALUES ('Late', '', '')");
-    }
+    int entries() { return int(h->names().size()); }
+    void addContact() const { h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Late', '', '')"); }
 
-    std::optional<ScratchDir> dir;
-    std::unique_ptr<Form1> form;
+    std::optional<WindowHarness> h;
 };
 
 void RealXTest::init()
 {
-    dir.emplace();
-    makePhoneBook(dir->file("Phone.mdb"), {{"Ann", "1", ""}, {"Bob", "2", ""}});
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QVERIFY(activate(form.get()));
+    h.emplace();
+    QVERIFY(h->open({{"Ann", "1", ""}, {"Bob", "2", ""}}));
 }
 
 void RealXTest::cleanup()
 {
-    form.reset();
-    dir.reset();
+    h.reset();
 }
 
 QImage RealXTest::screenshot(QWidget *widget) const
@@ -74,19 +60,19 @@ QImage RealXTest::screenshot(QWidget *widget) const
 
 void RealXTest::theMainWindowShowsItsColoursAtItsSize()
 {
-    QCOMPARE(form->centralWidget()->size(), QSize(363, 308));
-    QCOMPARE(form->frameGeometry().size().width() > 363, true);
+    QCOMPARE(h->form()->centralWidget()->size(), QSize(363, 308));
+    QCOMPARE(h->form()->frameGeometry().size().width() > 363, true);
 
     const QColor paleYellow(0xFF, 0xFF, 0xC0);
     for (const char *name : {"Label1", "Label2", "LstName", "LstNumber"}) {
-        auto *widget = form->findChild<QWidget *>(name);
+        QWidget *widget = h->find<QWidget>(h->form(), name);
         const QImage shot = screenshot(widget);
         // Well inside the frame and past any text: the bottom right corner.
         QCOMPARE(QColor(shot.pixel(shot.width() - 5, shot.height() - 4)), paleYellow);
     }
 
     for (const char *name : {"Label1", "Label2"}) {
-        auto *label = form->findChild<QLabel *>(name);
+        QLabel *label = h->find<QLabel>(h->form(), name);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
         const QImage shot = screenshot(label);
         bool darkRedText = false;
@@ -102,15 +88,14 @@ void RealXTest::theMainWindowShowsItsColoursAtItsSize()
 
 void RealXTest::theWindowManagerReturningFromTheDialogRebuildsTheList()
 {
-    form->findChild<QAction *>("mnuFile0")->trigger();
-    auto *dialog = form->findChild<QWidget *>("Form2");
-    QVERIFY(dialog && waitForFocus(dialog));
+    h->trigger("mnuFile0");
+    QVERIFY(waitForFocus(h->entryDialog()));
     addContact();
     // Clicking the main window: the window manager hands it the focus.
-    const QPoint list = form->findChild<QListView *>("LstName")->mapToGlobal(QPoint(20, 200));
+    const QPoint list = h->list()->mapToGlobal(QPoint(20, 200));
     QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(list.x()), QString::number(list.y()),
                                   "click", "1"});
-    QVERIFY(waitForFocus(form.get()));
+    QVERIFY(waitForFocus(h->form()));
     QTRY_COMPARE(entries(), 3);
 }
 
@@ -124,8 +109,8 @@ void RealXTest::comingBackFromAnotherProgramDoesNotRebuild()
     QTRY_VERIFY(!QGuiApplication::focusWindow());
 
     addContact();
-    QCOMPARE(QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(form->winId())}), 0);
-    QVERIFY(waitForFocus(form.get()));
+    QCOMPARE(QProcess::execute("xdotool", {"windowactivate", "--sync", QString::number(h->form()->winId())}), 0);
+    QVERIFY(waitForFocus(h->form()));
     QTest::qWait(200);
     QCOMPARE(entries(), 2);
     other.kill();

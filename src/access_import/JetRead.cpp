@@ -1,8 +1,6 @@
-#include "store/JetRead.h"
+#include "access_import/JetRead.h"
 
-// glib.h must come before mdbtools.h in C++.
-#include <glib.h>
-#include <mdbtools.h>
+#include "access_import/JetValue.h"
 
 #include <fcntl.h>
 #include <iconv.h>
@@ -14,11 +12,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
+#include <system_error>
 
 namespace jet {
 namespace {
@@ -30,7 +26,7 @@ enum Tag : std::uint8_t {
     TagColumns = 'C', // u64 declared rows, u32 count, then per column u32 type, string name
     TagRow = 'R',     // one value per column
     TagEnd = 'E',     // all rows sent
-    TagFailure = 'F', // u8 Failure
+    TagFailure = 'F', // u8 ReadProblem
 };
 
 class Writer
@@ -104,7 +100,7 @@ public:
     {
         const std::uint64_t n = u64();
         if (n > m_data.size() - m_at)
-            throw ReadError{Failure::Damaged};
+            damaged();
         std::string s = m_data.substr(m_at, n);
         m_at += n;
         return s;
@@ -114,7 +110,7 @@ public:
         Value v;
         const std::uint8_t kind = u8();
         if (kind > static_cast<std::uint8_t>(Value::Kind::Blob))
-            throw ReadError{Failure::Damaged};
+            damaged();
         v.kind = static_cast<Value::Kind>(kind);
         switch (v.kind) {
         case Value::Kind::Null:
@@ -139,7 +135,7 @@ private:
     {
         T v;
         if (sizeof v > m_data.size() - m_at)
-            throw ReadError{Failure::Damaged};
+            damaged();
         std::memcpy(&v, m_data.data() + m_at, sizeof v);
         m_at += sizeof v;
         return v;
@@ -152,22 +148,8 @@ private:
 // ---------------------------------------------------------------------------
 // The child: reads with mdbtools.
 
-// The Jet 4 and ACE long-value header: 3 bytes of length, 1 byte of kind, then
-// the row pointer of the first (or only) page that holds the value.
-constexpr guint32 LongValueInline = 0x80;
-constexpr guint32 LongValueOnePage = 0x40;
-constexpr guint32 LongValuePages = 0x00;
 constexpr int RowOffsetMask = 0x1fff;
 constexpr int RowMovedFlag = 0x8000;
-
-struct Abort {
-    Failure failure;
-};
-
-[[noreturn]] void damaged()
-{
-    throw Abort{Failure::Damaged};
-}
 
 struct MdbCloser {
     void operator()(MdbHandle *mdb) const { mdb_close(mdb); }
@@ -175,236 +157,6 @@ struct MdbCloser {
 struct TableFreer {
     void operator()(MdbTableDef *table) const { mdb_free_tabledef(table); }
 };
-
-// The raw bytes of a Memo or OLE Object value whose 12-byte header stands at
-// start on the current page. The library's own readers cut a value at its bind
-// size and return an empty text for a broken chain; this one says so instead.
-std::string longValue(MdbHandle *mdb, int start, int size)
-{
-    if (size == 0)
-        return {};
-    if (size < MDB_MEMO_OVERHEAD || start + size > mdb->fmt->pg_size)
-        damaged();
-    const guint32 head = static_cast<guint32>(mdb_get_int32(mdb->pg_buf, start));
-    const std::size_t length = head & 0x00ffffff;
-    const guint32 kind = head >> 24;
-    const auto pgRow = static_cast<int>(mdb_get_int32(mdb->pg_buf, start + 4));
-
-    if (kind == LongValueInline) {
-        if (length > static_cast<std::size_t>(size - MDB_MEMO_OVERHEAD))
-            damaged();
-        return std::string(reinterpret_cast<const char *>(mdb->pg_buf) + start + MDB_MEMO_OVERHEAD, length);
-    }
-    if (kind != LongValueOnePage && kind != LongValuePages)
-        damaged();
-
-    std::string value;
-    value.reserve(length);
-    int next = pgRow;
-    // Each page carries at least one byte of the value: a chain longer than
-    // that loops.
-    for (std::size_t hops = 0; value.size() < length; ++hops) {
-        if (hops > length || next == 0)
-            damaged();
-        void *buf = nullptr;
-        int rowStart = 0;
-        std::size_t rowLength = 0;
-        if (mdb_find_pg_row(mdb, next, &buf, &rowStart, &rowLength) != 0)
-            damaged();
-        const char *row = static_cast<const char *>(buf) + rowStart;
-        if (kind == LongValueOnePage) {
-            if (rowLength < length)
-                damaged();
-            value.assign(row, length);
-            break;
-        }
-        if (rowLength <= 4)
-            damaged();
-        next = static_cast<int>(mdb_get_int32(buf, rowStart));
-        value.append(row + 4, std::min(rowLength - 4, length - value.size()));
-    }
-    return value;
-}
-
-// Text as the library decodes it, into a buffer that is always large enough:
-// one stored byte never gives more than 3 bytes of UTF-8 (1 byte of a code page
-// or of compressed Unicode, 2 of UTF-16), and a result that fills the buffer
-// is tried again with a larger one.
-std::string text(MdbHandle *mdb, const char *src, std::size_t length)
-{
-    if (length == 0)
-        return {};
-    std::size_t capacity = 3 * length + 16;
-    for (int attempt = 0; attempt < 4; ++attempt, capacity *= 2) {
-        std::string out(capacity, '\0');
-        const int n = mdb_unicode2ascii(mdb, src, length, out.data(), capacity);
-        if (n >= 0 && static_cast<std::size_t>(n) + 8 < capacity) {
-            out.resize(static_cast<std::size_t>(n));
-            return out;
-        }
-    }
-    damaged();
-}
-
-// Access keeps date and time as days since 1899-12-30, the time as the
-// fraction (for days before, the fraction still counts forward from midnight).
-// Written as "YYYY-MM-DD HH:MM:SS", with milliseconds when there are any.
-Value dateTime(double days)
-{
-    Value v;
-    constexpr double First = -657434; // 100-01-01
-    constexpr double Last = 2958466;  // 10000-01-01
-    if (!std::isfinite(days) || days < First || days >= Last) {
-        v.kind = Value::Kind::Real; // not a date Access can show: keep the number
-        v.real = days;
-        return v;
-    }
-    double whole = std::trunc(days);
-    long long ms = std::llround(std::fabs(days - whole) * 86400000.0);
-    if (ms >= 86400000) {
-        ms -= 86400000;
-        whole += 1;
-    }
-    using namespace std::chrono;
-    const year_month_day date{sys_days{year{1899} / December / 30} + std::chrono::days{static_cast<long long>(whole)}};
-    char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(date.year()),
-                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), ms / 3600000,
-                          ms / 60000 % 60, ms / 1000 % 60);
-    if (ms % 1000 != 0)
-        std::snprintf(buf + n, sizeof buf - n, ".%03lld", ms % 1000);
-    v.kind = Value::Kind::Text;
-    v.bytes = buf;
-    return v;
-}
-
-// Currency: a 64-bit count of ten-thousandths, written exactly ("12.34").
-std::string money(std::int64_t units)
-{
-    const bool negative = units < 0;
-    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    std::string s = std::to_string(magnitude / 10000);
-    if (negative)
-        s.insert(0, 1, '-');
-    std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    return fraction.empty() ? s : s + "." + fraction;
-}
-
-std::string gstring(char *s)
-{
-    if (!s)
-        damaged();
-    std::string out(s);
-    g_free(s);
-    return out;
-}
-
-int fixedSize(int type)
-{
-    switch (type) {
-    case MDB_BYTE: return 1;
-    case MDB_INT: return 2;
-    case MDB_LONGINT:
-    case MDB_COMPLEX:
-    case MDB_FLOAT: return 4;
-    case MDB_DOUBLE:
-    case MDB_DATETIME:
-    case MDB_MONEY: return 8;
-    case MDB_REPID: return 16;
-    case MDB_NUMERIC: return 17;
-    default: return -1;
-    }
-}
-
-Value cell(MdbHandle *mdb, const MdbColumn *col, const MdbField &field)
-{
-    Value v;
-    const int type = col->col_type;
-    if (type == MDB_BOOL) { // kept in the null bit, never NULL
-        v.kind = Value::Kind::Integer;
-        v.integer = field.is_null ? 0 : 1;
-        return v;
-    }
-    if (field.is_null)
-        return v;
-
-    const int start = field.start;
-    const int size = field.siz;
-    if (start < 0 || size < 0 || start + size > mdb->fmt->pg_size)
-        damaged();
-    const char *bytes = reinterpret_cast<const char *>(mdb->pg_buf) + start;
-    const int fixed = fixedSize(type);
-    if (fixed > 0 && size < fixed)
-        damaged();
-
-    switch (type) {
-    case MDB_TEXT:
-        v.kind = Value::Kind::Text;
-        v.bytes = text(mdb, bytes, static_cast<std::size_t>(size));
-        break;
-    case MDB_MEMO: {
-        const std::string raw = longValue(mdb, start, size);
-        v.kind = Value::Kind::Text;
-        v.bytes = text(mdb, raw.data(), raw.size());
-        break;
-    }
-    case MDB_BYTE:
-        v.kind = Value::Kind::Integer;
-        v.integer = mdb_get_byte(mdb->pg_buf, start);
-        break;
-    case MDB_INT:
-        v.kind = Value::Kind::Integer;
-        v.integer = static_cast<std::int16_t>(mdb_get_int16(mdb->pg_buf, start));
-        break;
-    case MDB_LONGINT:
-    case MDB_COMPLEX:
-        v.kind = Value::Kind::Integer;
-        v.integer = static_cast<std::int32_t>(static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, start)));
-        break;
-    case MDB_FLOAT:
-        v.kind = Value::Kind::Real;
-        v.real = mdb_get_single(mdb->pg_buf, start);
-        break;
-    case MDB_DOUBLE:
-        v.kind = Value::Kind::Real;
-        v.real = mdb_get_double(mdb->pg_buf, start);
-        break;
-    case MDB_DATETIME:
-        v = dateTime(mdb_get_double(mdb->pg_buf, start));
-        break;
-    case MDB_MONEY: {
-        std::int64_t units;
-        std::memcpy(&units, bytes, sizeof units); // little-endian, as on this machine
-        v.kind = Value::Kind::Text;
-        v.bytes = money(units);
-        break;
-    }
-    case MDB_NUMERIC:
-        v.kind = Value::Kind::Text;
-        v.bytes = gstring(mdb_numeric_to_string(mdb, start, col->col_scale, col->col_prec));
-        break;
-    case MDB_REPID:
-        v.kind = Value::Kind::Text;
-        v.bytes = gstring(mdb_uuid_to_string(mdb->pg_buf, start));
-        break;
-    case MDB_OLE:
-        v.kind = Value::Kind::Blob;
-        v.bytes = longValue(mdb, start, size);
-        break;
-    default: // Binary, and any type this reader does not know: the bytes as stored
-        v.kind = Value::Kind::Blob;
-        v.bytes.assign(bytes, static_cast<std::size_t>(size));
-        break;
-    }
-    if (v.kind == Value::Kind::Real && std::isnan(v.real)) {
-        // SQLite would store a NaN as NULL.
-        v.kind = Value::Kind::Text;
-        v.bytes = "NaN";
-    }
-    return v;
-}
 
 // Makes text decoding independent of MDBICONV: Jet 4 and ACE text is UTF-16
 // (the library's UCS-2 turns characters beyond the BMP into "??").
@@ -448,10 +200,10 @@ void readInChild(const std::vector<char> &file, Writer &out)
             break;
         }
         if (e->object_type == MDB_LINKED_TABLE)
-            throw Abort{Failure::TelInfoLinked};
+            throw ReadError{ReadProblem::TelInfoLinked};
     }
     if (!entry)
-        throw Abort{Failure::NoTelInfo};
+        throw ReadError{ReadProblem::NoTelInfo};
 
     std::unique_ptr<MdbTableDef, TableFreer> table(mdb_read_table(entry));
     if (!table || !mdb_read_columns(table.get()) || table->num_cols == 0)
@@ -478,7 +230,7 @@ void readInChild(const std::vector<char> &file, Writer &out)
         if (rowNumber < 0 || rowNumber > 1000)
             damaged();
         if (mdb_get_int16(mdb->pg_buf, rowCountOffset + 2 + rowNumber * 2) & RowMovedFlag)
-            throw Abort{Failure::MovedRows};
+            throw ReadError{ReadProblem::MovedRows};
         int rowStart = 0;
         std::size_t rowSize = 0;
         if (mdb_find_row(mdb.get(), rowNumber, &rowStart, &rowSize) != 0)
@@ -489,7 +241,7 @@ void readInChild(const std::vector<char> &file, Writer &out)
             const int colnum = fields[i].colnum;
             if (colnum < 0 || static_cast<unsigned>(colnum) >= columns)
                 damaged();
-            row[colnum] = cell(mdb.get(), static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colnum)),
+            row[colnum] = cellValue(mdb.get(), static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colnum)),
                                fields[i]);
         }
         out.u8(TagRow);
@@ -512,9 +264,9 @@ void readInChild(const std::vector<char> &file, Writer &out)
     int code = 0;
     try {
         readInChild(file, out);
-    } catch (const Abort &abort) {
+    } catch (const ReadError &error) {
         out.u8(TagFailure);
-        out.u8(static_cast<std::uint8_t>(abort.failure));
+        out.u8(static_cast<std::uint8_t>(error.problem));
         out.flush();
     } catch (...) {
         code = 3;
@@ -552,21 +304,21 @@ Table parse(const std::string &data, std::size_t fileSize)
     Reader in(data);
     Table table;
     if (in.atEnd())
-        throw ReadError{Failure::Damaged};
+        damaged();
     std::uint8_t tag = in.u8();
     if (tag == TagFailure) {
-        const std::uint8_t failure = in.u8();
-        if (failure < static_cast<std::uint8_t>(Failure::Damaged)
-            || failure > static_cast<std::uint8_t>(Failure::MovedRows))
-            throw ReadError{Failure::Damaged};
-        throw ReadError{static_cast<Failure>(failure)};
+        const std::uint8_t problem = in.u8();
+        if (problem < static_cast<std::uint8_t>(ReadProblem::Damaged)
+            || problem > static_cast<std::uint8_t>(ReadProblem::MovedRows))
+            damaged();
+        throw ReadError{static_cast<ReadProblem>(problem)};
     }
     if (tag != TagColumns)
-        throw ReadError{Failure::Damaged};
+        damaged();
     table.declaredRows = in.u64();
     const std::uint32_t count = in.u32();
     if (count == 0 || count > MDB_MAX_COLS)
-        throw ReadError{Failure::Damaged};
+        damaged();
     for (std::uint32_t i = 0; i < count; ++i) {
         Column column;
         column.type = static_cast<int>(in.u32());
@@ -575,19 +327,19 @@ Table parse(const std::string &data, std::size_t fileSize)
     }
     // A row takes at least a few bytes of the file.
     if (table.declaredRows > fileSize)
-        throw ReadError{Failure::Damaged};
+        damaged();
     table.rows.reserve(std::min<std::uint64_t>(table.declaredRows, 1u << 20));
     for (;;) {
         tag = in.u8();
         if (tag == TagEnd)
             break;
         if (tag == TagFailure) {
-            const std::uint8_t failure = in.u8();
-            throw ReadError{failure == static_cast<std::uint8_t>(Failure::MovedRows) ? Failure::MovedRows
-                                                                                      : Failure::Damaged};
+            const std::uint8_t problem = in.u8();
+            throw ReadError{problem == static_cast<std::uint8_t>(ReadProblem::MovedRows) ? ReadProblem::MovedRows
+                                                                                          : ReadProblem::Damaged};
         }
         if (tag != TagRow || table.rows.size() >= table.declaredRows)
-            throw ReadError{Failure::Damaged};
+            damaged();
         std::vector<Value> row;
         row.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i)
@@ -595,11 +347,11 @@ Table parse(const std::string &data, std::size_t fileSize)
         table.rows.push_back(std::move(row));
     }
     if (!in.atEnd())
-        throw ReadError{Failure::Damaged};
+        damaged();
     // The library skips a row it cannot make sense of without a word: a count
     // that falls short of the table's own means contacts would be lost.
     if (table.rows.size() != table.declaredRows)
-        throw ReadError{Failure::Damaged};
+        damaged();
     return table;
 }
 
@@ -633,7 +385,7 @@ Table readTelInfo(const std::vector<char> &file, std::chrono::milliseconds timeo
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     if (!complete || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw ReadError{Failure::Damaged};
+        damaged();
     return parse(data, file.size());
 }
 

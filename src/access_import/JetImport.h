@@ -41,7 +41,7 @@ struct JetImportOptions {
 
 // When the file at phoneMdb is an Access database (told by its first bytes),
 // converts it in place and returns what was done; returns nothing, and touches
-// nothing, for any other file or none. Throws StoreError (store/Recordset.h),
+// nothing, for any other file or none. Throws StoreError (store/StoreError.h),
 // naming the file and the problem, when an Access file cannot be converted; the
 // original is then left in place, byte for byte, with nothing written beside it.
 //

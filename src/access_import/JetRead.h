@@ -35,7 +35,7 @@ struct Table {
 };
 
 // Why a file could not be read.
-enum class Failure : std::uint8_t {
+enum class ReadProblem : std::uint8_t {
     Damaged = 1,  // unreadable, damaged or encrypted (also: the reader crashed or hung)
     NoTelInfo,    // no table "TelInfo"
     TelInfoLinked, // "TelInfo" is only a link to a table in another file
@@ -43,7 +43,7 @@ enum class Failure : std::uint8_t {
 };
 
 struct ReadError {
-    Failure failure;
+    ReadProblem problem;
 };
 
 // Reads "TelInfo" from the bytes of an Access file, in a child process; throws

@@ -2,14 +2,12 @@
 // huge texts, control characters. The windows show each without trouble and
 // write none of them back unless the user changed that very field.
 
-#include "TestSupport.h"
+#include "WindowHarness.h"
 #include "main_window/ContactDetails.h"
 #include "main_window/Form1.h"
-#include "shared/Module1.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -60,24 +57,18 @@ private slots:
     void modifyingTheNameLeavesTheOtherFieldsAsStored();
 
 private:
-    std::filesystem::path book() const { return dir->file("Phone.mdb"); }
+    std::filesystem::path book() const { return h->book(); }
     // Every stored value with its type, as the engine holds it.
     std::vector<std::string> stored() const;
     std::string text(int row, int field) const;
-    QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    QLabel *pane() const { return form->findChild<QLabel *>("LstNumber"); }
-    void menu(int index) { form->findChild<QAction *>(QStringLiteral("mnuFile%1").arg(index))->trigger(); }
     QWidget *modify(int row);
 
-    std::optional<ScratchDir> dir;
-    std::unique_ptr<Form1> form;
+    std::optional<WindowHarness> h;
 };
 
 void OddValuesTest::init()
 {
-    dir.emplace();
-    Module1::EditMode = 0;
-    Module1::EditIndex = 0;
+    h.emplace();
     {
         // Columns without a declared type keep whatever type a value came in.
         SQLite::Database db(book().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -89,15 +80,12 @@ void OddValuesTest::init()
             insert.exec();
         }
     }
-    form = std::make_unique<Form1>();
-    form->show();
-    QVERIFY(activate(form.get()));
+    QVERIFY(h->open());
 }
 
 void OddValuesTest::cleanup()
 {
-    form.reset();
-    dir.reset();
+    h.reset();
 }
 
 std::vector<std::string> OddValuesTest::stored() const
@@ -129,11 +117,11 @@ std::string OddValuesTest::text(int row, int field) const
 // Clicks the name at row and opens the entry dialog on it.
 QWidget *OddValuesTest::modify(int row)
 {
-    clickRow(list(), row);
-    menu(2);
-    auto *dialog = form->findChild<QWidget *>("Form2");
+    clickRow(h->list(), row);
+    h->trigger("mnuFile2");
+    QWidget *dialog = h->entryDialog();
     // A dialog counts as active while its owner is; wait for the focus itself.
-    return dialog && QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
 }
 
 void OddValuesTest::everyContactShowsInTheListAndThePane()
@@ -141,14 +129,14 @@ void OddValuesTest::everyContactShowsInTheListAndThePane()
     QStringList names;
     for (int row = 0; row < int(OddRows.size()); ++row)
         names << QString::fromStdString(text(row, 0));
-    QCOMPARE(listEntries(list()), names);
-    (void)list()->grab();
+    QCOMPARE(h->names(), names);
+    (void)h->list()->grab();
 
     for (int row = 0; row < int(OddRows.size()); ++row) {
-        clickRow(list(), row);
-        QCOMPARE(pane()->text(), QString::fromStdString(contactDetails(text(row, 1), text(row, 2))));
+        clickRow(h->list(), row);
+        QCOMPARE(h->pane()->text(), QString::fromStdString(contactDetails(text(row, 1), text(row, 2))));
         // Drawn, too: the pane lays out what it shows.
-        (void)form->grab();
+        (void)h->form()->grab();
     }
 }
 
@@ -159,8 +147,8 @@ void OddValuesTest::modifyingWithoutChangesStoresNothing()
     for (int row = 1; row < int(OddRows.size()); ++row) {
         QWidget *dialog = modify(row);
         QVERIFY(dialog);
-        const QStringList messages = answerMessages(
-            [&] { QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton); });
+        const QStringList messages =
+            h->messages([&] { QTest::mouseClick(h->find<QPushButton>(dialog, "Command1"), Qt::LeftButton); });
         QCOMPARE(messages, QStringList());
         QVERIFY(!dialog->isVisible());
     }
@@ -173,10 +161,10 @@ void OddValuesTest::modifyingTheNameLeavesTheOtherFieldsAsStored()
     for (int row = 1; row < int(OddRows.size()); ++row) {
         QWidget *dialog = modify(row);
         QVERIFY(dialog);
-        auto *box = dialog->findChild<QLineEdit *>("txtName2");
+        QLineEdit *box = h->find<QLineEdit>(dialog, "txtName2");
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("New %1").arg(row));
-        QTest::mouseClick(dialog->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(h->find<QPushButton>(dialog, "Command1"), Qt::LeftButton);
         const QByteArray name = "New " + QByteArray::number(row);
         expected[std::size_t(row) * 3] = "text:" + name.toHex().toUpper().toStdString();
     }

@@ -4,7 +4,7 @@
 // the folder ORLAVIN_JET_FIXTURES names); a test that needs them says it was
 // skipped when they are absent.
 
-#include "store/JetImport.h"
+#include "access_import/JetImport.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 
@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <fstream>
 #include <optional>
@@ -136,10 +137,10 @@ std::vector<std::array<std::string, 3>> walk(const fs::path &file)
 }
 
 // Converts and expects a refusal naming the file: returns the message.
-std::string refusal(const ScratchDir &dir)
+std::string refusal(const ScratchDir &dir, const JetImportOptions &options = {})
 {
     try {
-        convertJetPhoneBook(Book);
+        convertJetPhoneBook(Book, options);
     } catch (const StoreError &error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(dir.file(Book).string()), std::string::npos) << message;
@@ -193,6 +194,9 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     NEED_FIXTURES();
     ScratchDir dir;
     const std::string original = placeFixture(dir, GetParam().mdb);
+    const fs::perms readableByAll = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                    | fs::perms::others_read;
+    fs::permissions(dir.file(Book), readableByAll);
     const Rows expected = GetParam().expected ? expectedRows(GetParam().expected) : Rows();
 
     const auto report = convertJetPhoneBook(Book);
@@ -203,6 +207,7 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     EXPECT_EQ(report->original, dir.file(Kept));
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(fileBytes(dir.file(Kept)), original) << "the original is kept byte for byte";
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readableByAll) << "the book takes the original's permissions";
     EXPECT_EQ(storedRows(dir.file(Book)), expected);
 
     const auto listed = walk(dir.file(Book));
@@ -357,107 +362,98 @@ TEST(JetImport, TheThreeFieldsAreFoundWhereverTheyStandAndWhateverTheirCase)
 
 // --- refusals --------------------------------------------------------------
 
-TEST(JetImport, RefusesATelInfoWithoutNoteAndLeavesItByteIdentical)
-{
-    NEED_FIXTURES();
-    ScratchDir dir;
-    const std::string original = placeFixture(dir, "phone-jet4-no-note.mdb");
-
-    const std::string message = refusal(dir);
-
-    EXPECT_NE(message.find("no field \"Note\""), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(dir.file(Book)), original);
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
-}
-
-TEST(JetImport, RefusesAJet3FileWithoutTelInfoAndLeavesItByteIdentical)
-{
-    NEED_FIXTURES();
-    ScratchDir dir;
-    const std::string original = placeFixture(dir, "jet3-no-telinfo.mdb");
-
-    const std::string message = refusal(dir);
-
-    EXPECT_NE(message.find("no table \"TelInfo\""), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(dir.file(Book)), original);
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
-}
-
 std::string jetMagic()
 {
     return std::string("\0\1\0\0Standard Jet DB\0", 20);
 }
 
-TEST(JetImport, RefusesAZeroFilledFileThatMerelyLooksLikeJet)
+// An Access file that cannot be converted: each is refused with a message
+// that names the file and the problem, and is left byte for byte, with
+// nothing beside it.
+struct Refused {
+    std::string name;
+    const char *fixture; // the Access file the bytes are made from; nullptr for none
+    std::function<std::string(std::string)> bytes; // from the fixture's bytes
+    const char *message;
+    std::chrono::milliseconds readerTimeout = std::chrono::seconds(30);
+};
+
+void PrintTo(const Refused &refused, std::ostream *os)
 {
-    ScratchDir dir;
-    const std::string bytes = jetMagic() + std::string(64 * 1024 - 20, '\0');
-    writeFile(dir.file(Book), bytes);
-
-    const std::string message = refusal(dir);
-
-    EXPECT_NE(message.find("damaged or encrypted"), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+    *os << refused.name;
 }
 
-TEST(JetImport, RefusesRandomFilesThatMerelyLookLikeJetOrAce)
+std::string asIs(std::string bytes)
 {
-    std::mt19937 random(20240601);
-    for (const std::string magic : {"Standard Jet DB", "Standard ACE DB"}) {
+    return bytes;
+}
+
+std::vector<Refused> refusedFiles()
+{
+    std::vector<Refused> files = {
+        {"TelInfoWithoutNote", "phone-jet4-no-note.mdb", asIs, "its table \"TelInfo\" has no field \"Note\""},
+        {"Jet3FileWithoutTelInfo", "jet3-no-telinfo.mdb", asIs, "it has no table \"TelInfo\""},
+        {"ZeroFilledLookalike", nullptr, [](std::string) { return jetMagic() + std::string(64 * 1024 - 20, '\0'); },
+         "damaged or encrypted"},
+        // One byte changed in the Access 97 fixture, found by fuzzing: mdbtools
+        // 1.0.0 never returns from reading it.
+        {"MakesTheLibraryLoopForever", "jet3-no-telinfo.mdb",
+         [](std::string bytes) {
+             bytes.replace(93141, 1, 1, static_cast<char>(217));
+             return bytes;
+         },
+         "damaged or encrypted", std::chrono::milliseconds(1000)},
+    };
+    for (const std::string magic : {"Jet", "ACE"}) {
         for (int version : {0, 1, 2, 3}) {
-            ScratchDir dir;
-            std::string bytes(200 * 1024, '\0');
-            for (char &c : bytes)
-                c = static_cast<char>(random());
-            bytes.replace(0, 20, std::string("\0\1\0\0", 4) + magic + std::string(1, '\0'));
-            bytes[0x14] = static_cast<char>(version);
-            writeFile(dir.file(Book), bytes);
-
-            const std::string message = refusal(dir);
-
-            EXPECT_NE(message.find("damaged or encrypted"), std::string::npos) << message;
-            EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
-            EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+            const auto seed = static_cast<std::mt19937::result_type>(20240601 + files.size());
+            files.push_back({"RandomBytesAfterThe" + magic + "HeaderOfVersion" + std::to_string(version), nullptr,
+                             [magic, version, seed](std::string) {
+                                 std::mt19937 random(seed);
+                                 std::string bytes(200 * 1024, '\0');
+                                 for (char &c : bytes)
+                                     c = static_cast<char>(random());
+                                 bytes.replace(0, 20, std::string("\0\1\0\0Standard ", 13) + magic + " DB"
+                                                          + std::string(1, '\0'));
+                                 bytes[0x14] = static_cast<char>(version);
+                                 return bytes;
+                             },
+                             "damaged or encrypted"});
         }
     }
-}
-
-TEST(JetImport, RefusesAJetFileCutShort)
-{
-    NEED_FIXTURES();
     for (std::size_t keep : {20u, 4096u, 3 * 4096u, 20 * 4096u}) {
-        ScratchDir dir;
-        const std::string bytes = fileBytes(fixture("phone-jet4-2000.mdb")).substr(0, keep);
-        writeFile(dir.file(Book), bytes);
-
-        refusal(dir);
-
-        EXPECT_EQ(fileBytes(dir.file(Book)), bytes) << keep;
-        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << keep;
+        files.push_back({"Jet4FileCutTo" + std::to_string(keep) + "Bytes", "phone-jet4-2000.mdb",
+                         [keep](std::string bytes) { return bytes.substr(0, keep); }, "damaged or encrypted"});
     }
+    return files;
 }
 
-TEST(JetImport, AFileThatMakesTheLibraryLoopForeverIsRefusedInTime)
+class RefusedFile : public testing::TestWithParam<Refused>
 {
-    // One byte changed in the Access 97 fixture, found by fuzzing: mdbtools
-    // 1.0.0 never returns from reading it.
-    NEED_FIXTURES();
+};
+
+TEST_P(RefusedFile, IsLeftByteIdenticalWithNothingBesideIt)
+{
+    const Refused &refused = GetParam();
+    if (refused.fixture)
+        NEED_FIXTURES();
     ScratchDir dir;
-    std::string bytes = fileBytes(fixture("jet3-no-telinfo.mdb"));
-    ASSERT_GT(bytes.size(), 93141u);
-    bytes[93141] = static_cast<char>(217);
+    const std::string bytes = refused.bytes(refused.fixture ? fileBytes(fixture(refused.fixture)) : std::string());
     writeFile(dir.file(Book), bytes);
-    JetImportOptions quick;
-    quick.readerTimeout = std::chrono::milliseconds(1000);
+    JetImportOptions options;
+    options.readerTimeout = refused.readerTimeout;
 
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_THROW(convertJetPhoneBook(Book, quick), StoreError);
+    const std::string message = refusal(dir, options);
 
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_NE(message.find(refused.message), std::string::npos) << message;
     EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
     EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
 }
+
+INSTANTIATE_TEST_SUITE_P(Access, RefusedFile, testing::ValuesIn(refusedFiles()),
+                         [](const testing::TestParamInfo<Refused> &info) { return info.param.name; });
 
 TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
 {
@@ -477,38 +473,93 @@ TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
 
 // --- failures on the way -----------------------------------------------------
 
-TEST(JetImport, AFailureAfterTheNewFileIsWrittenLeavesTheOriginalAndTheNextStartTriesAgain)
+// Something going wrong after one of the steps: the conversion is refused with
+// its message, the original stays as it was with nothing beside it, and the
+// next start converts it.
+struct Interruption {
+    const char *name;
+    JetImportStep after;
+    std::function<void(const ScratchDir &)> happen;
+    const char *message;
+};
+
+void PrintTo(const Interruption &interruption, std::ostream *os)
+{
+    *os << interruption.name;
+}
+
+void failure(const ScratchDir &)
+{
+    throw StoreError("injected failure");
+}
+
+class Interrupted : public testing::TestWithParam<Interruption>
+{
+};
+
+TEST_P(Interrupted, LeavesTheOriginalAndTheNextStartTriesAgain)
 {
     NEED_FIXTURES();
-    for (JetImportStep failAt : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,
-                                 JetImportStep::OriginalMoved}) {
-        ScratchDir dir;
-        const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
-        JetImportOptions failing;
-        bool sawTemporary = false;
-        failing.afterStep = [&](JetImportStep step) {
-            if (step == JetImportStep::Checked)
-                sawTemporary = filesIn(dir.path()).size() == 2;
-            if (step == failAt)
-                throw StoreError("injected failure");
-        };
+    const Interruption &interruption = GetParam();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions interrupting;
+    std::vector<JetImportStep> steps;
+    bool draftBesideOriginal = false;
+    interrupting.afterStep = [&](JetImportStep step) {
+        steps.push_back(step);
+        if (step == JetImportStep::Checked)
+            draftBesideOriginal = filesIn(dir.path()).size() == 2;
+        if (step == interruption.after)
+            interruption.happen(dir);
+    };
 
-        EXPECT_THROW(convertJetPhoneBook(Book, failing), StoreError);
-
-        EXPECT_EQ(fileBytes(dir.file(Book)), original) << static_cast<int>(failAt);
-        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book}) << static_cast<int>(failAt);
-        if (failAt != JetImportStep::Read && failAt != JetImportStep::Written) {
-            EXPECT_TRUE(sawTemporary) << "the new file stood beside the original before it was moved";
-        }
-
-        // The next start.
-        const auto report = convertJetPhoneBook(Book);
-        ASSERT_TRUE(report);
-        EXPECT_EQ(fileBytes(dir.file(Kept)), original);
-        EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
-        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    std::string message;
+    try {
+        convertJetPhoneBook(Book, interrupting);
+        ADD_FAILURE() << "the file was converted";
+    } catch (const StoreError &error) {
+        message = error.what();
     }
+
+    EXPECT_NE(message.find(interruption.message), std::string::npos) << message;
+    std::vector<JetImportStep> ran;
+    for (JetImportStep step : {JetImportStep::Read, JetImportStep::Written, JetImportStep::Checked,
+                               JetImportStep::OriginalMoved}) {
+        ran.push_back(step);
+        if (step == interruption.after)
+            break;
+    }
+    EXPECT_EQ(steps, ran) << "the conversion ran up to the interruption and stopped there";
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+    if (interruption.after == JetImportStep::Checked || interruption.after == JetImportStep::OriginalMoved) {
+        EXPECT_TRUE(draftBesideOriginal) << "the new file stood beside the original before it was moved";
+    }
+
+    // The next start.
+    const auto report = convertJetPhoneBook(Book);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    JetImport, Interrupted,
+    testing::Values(Interruption{"FailureAfterReading", JetImportStep::Read, failure, "injected failure"},
+                    Interruption{"FailureAfterWriting", JetImportStep::Written, failure, "injected failure"},
+                    Interruption{"FailureAfterTheCheck", JetImportStep::Checked, failure, "injected failure"},
+                    Interruption{"FailureWithTheOriginalKeptAside", JetImportStep::OriginalMoved, failure,
+                                 "injected failure"},
+                    Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
+                                 [](const ScratchDir &dir) {
+                                     SQLite::Database(dir.file("Phone.mdb.converting").string(),
+                                                      SQLite::OPEN_READWRITE)
+                                         .exec("UPDATE \"TelInfo\" SET \"Note\" = 'changed' WHERE rowid = 2");
+                                 },
+                                 "did not read back as written"}),
+    [](const testing::TestParamInfo<Interruption> &info) { return std::string(info.param.name); });
 
 TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
 {
@@ -516,14 +567,17 @@ TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
     ScratchDir dir;
     const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
     JetImportOptions watching;
+    bool watched = false;
     watching.afterStep = [&](JetImportStep step) {
         // Stopped here, the next start would still find the Access book.
         if (step == JetImportStep::OriginalMoved) {
+            watched = true;
             EXPECT_EQ(fileBytes(dir.file(Book)), original);
             EXPECT_EQ(fileBytes(dir.file(Kept)), original);
         }
     };
     ASSERT_TRUE(convertJetPhoneBook(Book, watching));
+    EXPECT_TRUE(watched) << "the files were watched with the original kept aside";
     EXPECT_EQ(detectPhoneFile(dir.file(Book)), PhoneFileKind::SQLite);
     EXPECT_EQ(fileBytes(dir.file(Kept)), original);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <array>
+
+// The three fields of a contact in "TelInfo".
+enum class Field { Name, Number, Note };
+
+// Their names in the table, in the order of Field.
+inline constexpr std::array<const char *, 3> FieldNames{"Name", "Phone No", "Note"};
