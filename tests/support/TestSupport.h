@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// Whether the tests run under Wine rather than on Windows itself, for the few
+// places where Wine is known to behave differently.
+bool underWine();
+
 // The folder of the legacy Jet phone books, or an empty path when absent.
 std::filesystem::path jetFixtures();
 
@@ -25,6 +29,9 @@ private:
     QTemporaryDir m_dir;
     std::filesystem::path m_previous;
 };
+
+// A path as SQLite and the program's messages take it.
+std::string utf8(const std::filesystem::path &path);
 
 // A contact as stored: Name, Phone No, Note.
 struct Row {
