@@ -2,7 +2,9 @@
 
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
+#ifdef ORLAVIN_ACCESS_IMPORT
 #include "store/JetImport.h"
+#endif
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>
@@ -30,6 +32,7 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
 
 int orlavinMain(int argc, char *argv[])
 {
+#ifdef ORLAVIN_ACCESS_IMPORT
     // A phone book in the old Access format becomes one of ours first; this
     // runs before QApplication, while the program has no other thread.
     std::optional<JetImportReport> imported;
@@ -39,6 +42,7 @@ int orlavinMain(int argc, char *argv[])
     } catch (const StoreError &error) {
         importFailure = error.what();
     }
+#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
@@ -46,11 +50,13 @@ int orlavinMain(int argc, char *argv[])
     QAccessible::installFactory(dialogWindow);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
+#ifdef ORLAVIN_ACCESS_IMPORT
     if (importFailure || imported) {
         MsgBox(nullptr, QString::fromStdString(importFailure ? *importFailure : imported->message()));
         if (importFailure)
             return 1;
     }
+#endif
 
     std::unique_ptr<Form1> form1;
     try {

@@ -69,7 +69,7 @@ void SplashTest::startsWithTheSplashOverAFilledMainWindow()
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     // Both are centred on the screen, the splash lying over the main window.
-    QVERIFY((form->geometry().center() - splash->geometry().center()).manhattanLength() <= 4);
+    QVERIFY((form->frameGeometry().center() - splash->geometry().center()).manhattanLength() <= 4);
 }
 
 void SplashTest::keysThatTypeNoCharacterLeaveItOpen()
