@@ -1,0 +1,79 @@
+#!/bin/bash
+# installer-test.sh SETUP.EXE: installs Orlavin silently into a fresh Wine
+# prefix, starts it from its Start-menu shortcut, sees its main window and
+# the new phone book in the shortcut's working folder, closes it, uninstalls
+# silently, and checks that the program's files are gone and the phone book
+# is kept. Runs on the X display it is given, with its own Wine server.
+set -euo pipefail
+setup=$1
+[ -f "$setup" ] || { echo "no installer at $setup: build the target \"installer\" first" >&2; exit 1; }
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$WINEPREFIX"
+cd "$work" # where the program would land if the shortcut's folder were not used
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# wait_for SECONDS COMMAND...: until COMMAND succeeds.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_var() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+wine cmd /c exit >/dev/null 2>&1 # makes the prefix
+wine "$setup" /S || fail "the silent install returned $?"
+
+program_dir=$(unix_path "$(windows_var ProgramFiles)\\Orlavin")
+appdata=$(windows_var APPDATA)
+data_dir=$(unix_path "$appdata\\Orlavin")
+shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orlavin.lnk"
+for file in Orlavin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+    imageformats/qjpeg.dll imageformats/qgif.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll uninstall.exe; do
+    [ -f "$program_dir/$file" ] || fail "$file is not installed in $program_dir"
+done
+[ -f "$(unix_path "$shortcut")" ] || fail "no Start-menu shortcut at $shortcut"
+[ -d "$data_dir" ] || fail "the phone book folder $data_dir was not made"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin'
+wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' ||
+    fail "no uninstaller registered under $key"
+
+# As the user does: the shortcut itself, which names the folder to start in.
+wine start "$shortcut" || fail "the shortcut could not be started"
+# The main window (363 pixels wide) comes up under the splash, both captioned
+# "Orlavin".
+main_window() {
+    local window
+    for window in $(windows_named Orlavin); do
+        xwininfo -id "$window" | grep -q 'Width: 363$' && return 0
+    done
+    return 1
+}
+wait_for 60 main_window || fail "the main window did not appear"
+wait_for 10 test -f "$data_dir/Phone.mdb" || fail "no Phone.mdb was made in $data_dir"
+[ ! -e "$work/Phone.mdb" ] && [ ! -e "$program_dir/Phone.mdb" ] || fail "a Phone.mdb was made outside $data_dir"
+
+# Closing its windows ends it, as the close box does.
+wine taskkill /im Orlavin.exe >/dev/null 2>&1 || fail "Orlavin was not running"
+no_window() { [ -z "$(windows_named Orlavin)" ]; }
+wait_for 30 no_window || fail "Orlavin did not end"
+
+# The uninstaller runs on from a copy of itself, so its end shows in the folder.
+wine "$(windows_var ProgramFiles)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
+wait_for 60 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
+[ ! -e "$(unix_path "$shortcut")" ] || fail "the shortcut is still there"
+if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
+[ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
+echo "installed, started from the shortcut, uninstalled; the phone book was kept"
