@@ -9,7 +9,9 @@ setup=$1
 [ -f "$setup" ] || { echo "no installer at $setup: build the target \"installer\" first" >&2; exit 1; }
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installers asking, and no copy of the Start menu in this
+# machine's desktop menu.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 cleanup() {
     wineserver -k 2>/dev/null || true
     rm -rf "$work"
@@ -31,12 +33,14 @@ wait_for() {
 }
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# Wine's cmd and reg run as 32-bit programs: ProgramW6432 and /reg:64 give
+# the folder and the registry a 64-bit program sees.
 windows_var() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
 
 wine cmd /c exit >/dev/null 2>&1 # makes the prefix
 wine "$setup" /S || fail "the silent install returned $?"
 
-program_dir=$(unix_path "$(windows_var ProgramFiles)\\Orlavin")
+program_dir=$(unix_path "$(windows_var ProgramW6432)\\Orlavin")
 appdata=$(windows_var APPDATA)
 data_dir=$(unix_path "$appdata\\Orlavin")
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orlavin.lnk"
@@ -47,7 +51,7 @@ done
 [ -f "$(unix_path "$shortcut")" ] || fail "no Start-menu shortcut at $shortcut"
 [ -d "$data_dir" ] || fail "the phone book folder $data_dir was not made"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin'
-wine reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' ||
+wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'uninstall.exe' ||
     fail "no uninstaller registered under $key"
 
 # As the user does: the shortcut itself, which names the folder to start in.
@@ -57,7 +61,7 @@ wine start "$shortcut" || fail "the shortcut could not be started"
 main_window() {
     local window
     for window in $(windows_named Orlavin); do
-        xwininfo -id "$window" | grep -q 'Width: 363$' && return 0
+        xwininfo -id "$window" | grep -q 'Width: 363$' && { main=$window; return 0; }
     done
     return 1
 }
@@ -65,15 +69,16 @@ wait_for 60 main_window || fail "the main window did not appear"
 wait_for 10 test -f "$data_dir/Phone.mdb" || fail "no Phone.mdb was made in $data_dir"
 [ ! -e "$work/Phone.mdb" ] && [ ! -e "$program_dir/Phone.mdb" ] || fail "a Phone.mdb was made outside $data_dir"
 
-# Closing its windows ends it, as the close box does.
-wine taskkill /im Orlavin.exe >/dev/null 2>&1 || fail "Orlavin was not running"
+# Closing the main window ends the program: Alt+F4 is the window manager's
+# close box.
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
 no_window() { [ -z "$(windows_named Orlavin)" ]; }
 wait_for 30 no_window || fail "Orlavin did not end"
 
 # The uninstaller runs on from a copy of itself, so its end shows in the folder.
-wine "$(windows_var ProgramFiles)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
+wine "$(windows_var ProgramW6432)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
 wait_for 60 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
 [ ! -e "$(unix_path "$shortcut")" ] || fail "the shortcut is still there"
-if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
+if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
 [ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
 echo "installed, started from the shortcut, uninstalled; the phone book was kept"
