@@ -28,6 +28,7 @@ hash_of() { cat "$@" | sha256sum | cut -c1-16; }
 if [ -f "$tarball" ]; then
     sdk=$cache/windows-sdk-$(hash_of "$tarball")
     if [ ! -d "$sdk" ]; then
+        need_packages xz-utils >&2 # stdout is for the folder alone
         echo "Unpacking the Windows SDK into $sdk ..." >&2
         rm -rf "$sdk.part" && mkdir -p "$sdk.part"
         tar -C "$sdk.part" -xJf "$tarball"
@@ -52,7 +53,7 @@ if [ -d "$sdk" ]; then
 fi
 
 need_packages cmake ninja-build make xz-utils autoconf automake libtool pkg-config \
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools >&2
 echo "Building the Windows SDK from source into $sdk (about 6 minutes on 15 cores) ..." >&2
 work=$sdk.part
 rm -rf "$work" && mkdir -p "$work/lists/partial" "$work/cache"

@@ -5,9 +5,9 @@
 #include <QRect>
 #include <QSize>
 
-class QWidget;
-
 #include <cstdint>
+
+class QWidget;
 
 // Window layouts are drawn up in twips: 1440 to the inch, 15 to a pixel at
 // 96 DPI. Qt scales the resulting logical pixels on high-DPI screens.

@@ -2,6 +2,7 @@
 
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
+// The Access conversion is not built for Windows yet.
 #ifdef ORLAVIN_ACCESS_IMPORT
 #include "store/JetImport.h"
 #endif

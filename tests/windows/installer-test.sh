@@ -58,19 +58,22 @@ wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'uninstal
 wine start "$shortcut" || fail "the shortcut could not be started"
 # The main window (363 pixels wide) comes up under the splash, both captioned
 # "Orlavin".
-main_window() {
+windows_up() {
     local window
     for window in $(windows_named Orlavin); do
-        xwininfo -id "$window" | grep -q 'Width: 363$' && { main=$window; return 0; }
+        if xwininfo -id "$window" | grep -q 'Width: 363$'; then main=$window; else splash=$window; fi
     done
-    return 1
+    [ -n "${main:-}" ] && [ -n "${splash:-}" ]
 }
-wait_for 60 main_window || fail "the main window did not appear"
+wait_for 60 windows_up || fail "the main window and the splash did not appear"
 wait_for 10 test -f "$data_dir/Phone.mdb" || fail "no Phone.mdb was made in $data_dir"
 [ ! -e "$work/Phone.mdb" ] && [ ! -e "$program_dir/Phone.mdb" ] || fail "a Phone.mdb was made outside $data_dir"
 
-# Closing the main window ends the program: Alt+F4 is the window manager's
-# close box.
+# A click closes the splash; closing the main window then ends the program
+# (Alt+F4 is the window manager's close box).
+xdotool mousemove --window "$splash" 100 100 click 1
+splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable; }
+wait_for 10 splash_gone || fail "a click did not close the splash"
 xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
 no_window() { [ -z "$(windows_named Orlavin)" ]; }
 wait_for 30 no_window || fail "Orlavin did not end"
