@@ -10,7 +10,7 @@
 #  - otherwise built from Debian 12's source packages of Qt and SQLiteCpp,
 #    fetched from the mirror apt already uses, and mdbtools' 1.0.0 release from
 #    ../shared/windows-sdk/src/ (the mirror does not serve its source package).
-#    About 6 minutes on 15 cores.
+#    About 6 minutes on 15 idle cores (11 on a busy machine).
 # Exits 2, saying why, when neither is at hand.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -54,7 +54,7 @@ fi
 
 need_packages cmake ninja-build make xz-utils autoconf automake libtool pkg-config \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools >&2
-echo "Building the Windows SDK from source into $sdk (about 6 minutes on 15 cores) ..." >&2
+echo "Building the Windows SDK from source into $sdk (some 6 to 11 minutes on 15 cores) ..." >&2
 work=$sdk.part
 rm -rf "$work" && mkdir -p "$work/lists/partial" "$work/cache"
 out=$work/sdk
