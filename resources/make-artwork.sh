@@ -1,7 +1,8 @@
 #!/bin/sh
 # Draws the program's artwork: the splash picture, the window icon in the
-# sizes desktops ask for, and the About picture. Needs ImageMagick; the
-# results are committed, so this runs only when the artwork changes.
+# sizes desktops ask for (and as a Windows icon), and the About picture.
+# Needs ImageMagick; the results are committed, so this runs only when the
+# artwork changes.
 set -eu
 cd "$(dirname "$0")"
 IM=/usr/bin/convert
@@ -21,6 +22,8 @@ for size in 16 24 32 48 64 128; do
     $IM icon-256.png -resize ${size}x${size} icon-$size.png
 done
 cp icon-256.png icon.png
+# The Windows icon of the program and its installer, with every size in it.
+$IM icon-16.png icon-24.png icon-32.png icon-48.png icon-64.png icon-256.png icon.ico
 
 # The splash: a warm gradient, the name, and the telephone.
 $IM -size 432x216 gradient:'#FFF3C8'-'#E8A33A' \

@@ -1,9 +1,16 @@
 #!/bin/bash
 # Builds Orlavin and takes the screenshots in docs/screenshots/ under Xvfb,
 # with openbox drawing the window frames, from a small sample phone book.
-# Run it again whenever a window changes, and commit the pictures.
+# With --wine it builds the Windows program instead (scripts/build-windows.sh
+# has what that needs) and takes its main window under Wine,
+# docs/screenshots/main-window-wine.png. Run it again whenever a window
+# changes, and commit the pictures.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# No Mono or Gecko installers asking, no copy of the Start menu in this
+# machine's desktop menu.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # shoot PROGRAM OUTDIR: runs on the display with-xvfb.sh made.
 shoot() {
@@ -50,13 +57,54 @@ shoot() {
     kill "$pid"
 }
 
+# shoot_wine PROGRAM OUTDIR: the main window of the Windows program, in a
+# Wine prefix of its own, on the display with-xvfb.sh made.
+shoot_wine() {
+    local program=$1 out=$2 window main="" splash=""
+    export WINEPREFIX=$PWD/wine-prefix
+    mkdir -p "$WINEPREFIX"
+    trap 'wineserver -k; wineserver -w' EXIT
+    wine cmd /c exit >/dev/null 2>&1
+    # The fonts Windows has in its Fonts folder (see scripts/test-windows.sh).
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine "$program" &
+    # The splash and the main window are both captioned "Orlavin": the main
+    # window is the one 363 pixels wide. A click closes the splash (under
+    # Wine the keyboard goes to the main window, not to the splash).
+    for _ in $(seq 300); do
+        for window in $(xdotool search --onlyvisible --name '^Orlavin$' 2>/dev/null); do
+            if xwininfo -id "$window" | grep -q 'Width: 363$'; then main=$window; else splash=$window; fi
+        done
+        [ -n "$main" ] && [ -n "$splash" ] && break
+        sleep 0.1
+    done
+    [ -n "$main" ] && [ -n "$splash" ] || { echo "the windows did not appear" >&2; return 1; }
+    sleep 2
+    xdotool mousemove --window "$splash" 100 100 click 1
+    sleep 1
+    xdotool windowactivate --sync "$main" key Down mousemove 0 0 2>/dev/null
+    sleep 1
+    /usr/bin/import -window "$main" -frame "$out/main-window-wine.png"
+}
+
 if [ "${1:-}" = --on-display ]; then # how the script calls itself under Xvfb
     shoot "$2" "$3"
     exit
 fi
+if [ "${1:-}" = --wine-on-display ]; then
+    shoot_wine "$2" "$3"
+    exit
+fi
 
+wine_mode=false
+[ "${1:-}" = --wine ] && wine_mode=true
 need_packages $build_packages xvfb openbox x11-utils xdotool imagemagick
-build release --target orlavin >/dev/null
+if $wine_mode; then
+    need_packages wine wine64 fonts-wine
+    "$repo/scripts/build-windows.sh" >/dev/null
+else
+    build release --target orlavin >/dev/null
+fi
 
 book=$(mktemp -d)
 trap 'rm -rf "$book"' EXIT
@@ -73,5 +121,11 @@ with sqlite3.connect(sys.argv[1]) as db:
 PY
 mkdir -p "$repo/docs/screenshots"
 cd "$book"
-"$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --on-display "$repo/build-release/src/orlavin" "$repo/docs/screenshots"
-echo "Screenshots written to docs/screenshots/"
+if $wine_mode; then
+    "$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --wine-on-display \
+        "$repo/build-windows/installer-stage/Orlavin.exe" "$repo/docs/screenshots"
+    echo "Screenshot written to docs/screenshots/main-window-wine.png"
+else
+    "$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --on-display "$repo/build-release/src/orlavin" "$repo/docs/screenshots"
+    echo "Screenshots written to docs/screenshots/"
+fi

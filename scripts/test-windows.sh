@@ -1,23 +1,55 @@
 #!/bin/bash
-# Builds the platform layer and the system information launcher for 32-bit
-# Windows and runs their tests under Wine, against the registry of a Wine
-# prefix inside the build folder.
+# The Windows stage of the test command: builds Orlavin for 64-bit Windows
+# against the Windows SDK (scripts/windows-sdk.sh), with the tests that apply
+# there and the installer, and runs those tests under Wine on an X server of
+# their own with a window manager, in a Wine prefix inside the build folder.
+# Without the SDK at hand the stage is skipped, saying so, except under CI
+# (CI=true), where it must run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-dpkg --print-foreign-architectures | grep -qx i386 || as_root dpkg --add-architecture i386
-need_packages cmake ninja-build googletest g++-mingw-w64-i686 wine wine32
+# Wine's Mono and Gecko installers would ask on a new prefix, and its menu
+# builder would copy the Start menu into this machine's desktop menu.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
-dir="$repo/build-windows"
-cmake -S "$repo/tests/windows" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$dir"
+if [ "${1:-}" = --on-display ]; then # how the script calls itself under Xvfb
+    dir=$2
+    export WINEPREFIX=$dir/wine-prefix
+    mkdir -p "$WINEPREFIX"
+    # Wine's background services would hold ctest's output pipe open: with
+    # the server already up they belong to it, and stopping it ends them.
+    wineserver -k 2>/dev/null || true # one left behind by an interrupted run
+    wineserver -p
+    trap 'wineserver -k || true' EXIT
+    wine cmd /c exit >/dev/null 2>&1
+    # Windows keeps its fonts (Tahoma, MS Sans Serif, ...) in its Fonts
+    # folder; Debian's 64-bit Wine leaves that empty and does not load the
+    # copies of fonts-wine from where they are installed.
+    cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    ctest --test-dir "$dir" --output-on-failure
+    exit
+fi
 
-export WINEPREFIX="$dir/wine-prefix" WINEARCH=win32 WINEDEBUG=-all
-# Wine's background services would hold ctest's output pipe open: with the
-# server already up they belong to it, and stopping it afterwards ends them.
-mkdir -p "$WINEPREFIX"
-wineserver -k 2>/dev/null || true # one left behind by an interrupted run
-wineserver -p
-trap 'wineserver -k || true' EXIT
-wine cmd /c exit >/dev/null 2>&1
-ctest --test-dir "$dir" --output-on-failure
+status=0
+sdk=$("$repo/scripts/windows-sdk.sh") || status=$?
+if [ "$status" -eq 2 ]; then
+    if [ "${CI:-}" = true ]; then
+        echo "The Windows stage must run under CI, but the Windows SDK is not at hand (see above)." >&2
+        exit 1
+    fi
+    echo "SKIPPED: the Windows stage (Orlavin built for Windows and tested under Wine), since the Windows" \
+        "SDK is not at hand. To run it, put the shared folder beside this clone, with" \
+        "windows-sdk/windows-sdk-x86_64-w64-mingw32.tar.xz in it (or windows-sdk/src/mdbtools-1.0.0.tar.gz," \
+        "from which scripts/windows-sdk.sh builds the SDK)." >&2
+    exit 0
+fi
+[ "$status" -eq 0 ] || exit "$status"
+
+need_packages cmake ninja-build googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev \
+    wine wine64 fonts-wine nsis xvfb xauth openbox x11-utils xdotool
+
+dir="$repo/build-windows-tests"
+cmake -S "$repo" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$sdk/toolchain.cmake" \
+    -DCMAKE_PREFIX_PATH="$sdk/qt;$sdk/deps" -DBUILD_TESTING=ON >/dev/null
+cmake --build "$dir" --target all installer
+"$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/test-windows.sh" --on-display "$dir"

@@ -5,10 +5,8 @@
 #include "shared/MsgBox.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -147,8 +145,7 @@ frmAbout::frmAbout(QWidget *owner)
             owner->activateWindow();
     });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void frmAbout::StartSysInfo()

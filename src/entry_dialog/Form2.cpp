@@ -6,12 +6,10 @@
 #include "shared/Module1.h"
 #include "shared/MsgBox.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -73,8 +71,7 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
 
     m_limits = {new TextLimit(txtName2, 21), new TextLimit(txtNumber2, 50), new TextLimit(txtNote2, 150)};
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form2::Activate);
 }

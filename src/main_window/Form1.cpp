@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -115,10 +114,11 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
 
-    // The client area is laid out in fixed places; the menu bar comes on top.
-    resize(twips(5445), twips(4620) + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The client area is laid out in fixed places; the menu bar comes on top,
+    // as high as the window's layout makes it at that width (with the Windows
+    // style a pixel more than its size hint).
+    resize(twips(5445), twips(4620) + menuBar()->heightForWidth(twips(5445)));
+    centreOnScreen(this);
 
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form1::Activate);
 }

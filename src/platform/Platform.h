@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // What the program asks of the operating system. The registry calls keep the
 // shapes and result codes of their Win32 namesakes; under Windows every call
@@ -46,5 +48,10 @@ bool isNormalFile(const std::string &path);
 
 // Whether path names a file of any kind, not a folder.
 bool isFile(const std::string &path);
+
+// Creates an empty file at path, failing when anything stands there already,
+// even something that appeared a moment before. The system's reason when it
+// could not.
+std::error_code createNewFile(const std::filesystem::path &path);
 
 } // namespace platform

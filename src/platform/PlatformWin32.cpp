@@ -1,65 +1,28 @@
 #include "platform/Platform.h"
 
-// The few Win32 calls used, declared here in the platform's own types: DWORD
-// and LONG are 32 bits and a handle is pointer-sized, so the calls are the
-// same at the binary level.
-namespace win32 {
+#include <windows.h>
 
-using platform::Dword;
-using platform::Hkey;
-using Handle = void *;
+namespace platform {
 
-struct StartupInfoA {
-    Dword cb;
-    char *lpReserved;
-    char *lpDesktop;
-    char *lpTitle;
-    Dword dwX, dwY, dwXSize, dwYSize, dwXCountChars, dwYCountChars, dwFillAttribute, dwFlags;
-    unsigned short wShowWindow;
-    unsigned short cbReserved2;
-    unsigned char *lpReserved2;
-    Handle hStdInput, hStdOutput, hStdError;
-};
+namespace {
 
-struct ProcessInformation {
-    Handle hProcess;
-    Handle hThread;
-    Dword dwProcessId;
-    Dword dwThreadId;
-};
-
-constexpr Dword StartfUseShowWindow = 0x1;
-constexpr unsigned short SwShowNormal = 1;
-constexpr Dword InvalidFileAttributes = 0xFFFFFFFF;
-constexpr Dword FileAttributeHidden = 0x2;
-constexpr Dword FileAttributeSystem = 0x4;
-constexpr Dword FileAttributeDirectory = 0x10;
-
-extern "C" {
-__declspec(dllimport) long __stdcall RegOpenKeyExA(Hkey key, const char *subKey, Dword options, Dword access,
-                                                   Hkey *result);
-__declspec(dllimport) long __stdcall RegQueryValueExA(Hkey key, const char *valueName, Dword *reserved, Dword *type,
-                                                      unsigned char *data, Dword *size);
-__declspec(dllimport) long __stdcall RegCloseKey(Hkey key);
-__declspec(dllimport) Dword __stdcall GetFileAttributesA(const char *path);
-__declspec(dllimport) int __stdcall CreateProcessA(const char *applicationName, char *commandLine,
-                                                   void *processAttributes, void *threadAttributes,
-                                                   int inheritHandles, Dword creationFlags, void *environment,
-                                                   const char *currentDirectory, StartupInfoA *startupInfo,
-                                                   ProcessInformation *processInformation);
-__declspec(dllimport) int __stdcall CloseHandle(Handle handle);
+// The predefined roots are sign-extended 32-bit values in a 64-bit HKEY, not
+// the plain numbers the platform's own type holds.
+HKEY toHkey(Hkey key)
+{
+    return key == HkeyLocalMachine ? HKEY_LOCAL_MACHINE : reinterpret_cast<HKEY>(key);
 }
 
 // applicationName, when given, is the file started, whatever the command
 // line says; without it the system takes the program from the command line.
 bool createProcess(const char *applicationName, std::string commandLine)
 {
-    StartupInfoA startup{};
+    STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    startup.dwFlags = StartfUseShowWindow;
-    startup.wShowWindow = SwShowNormal;
-    ProcessInformation process{};
-    if (!CreateProcessA(applicationName, commandLine.data(), nullptr, nullptr, 0, 0, nullptr, nullptr, &startup,
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(applicationName, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process))
         return false;
     CloseHandle(process.hThread);
@@ -67,49 +30,63 @@ bool createProcess(const char *applicationName, std::string commandLine)
     return true;
 }
 
-} // namespace win32
-
-namespace platform {
+} // namespace
 
 long RegOpenKeyExA(Hkey root, const char *subKey, Dword options, Dword access, Hkey *result)
 {
-    return win32::RegOpenKeyExA(root, subKey, options, access, result);
+    HKEY opened = nullptr;
+    const LONG status = ::RegOpenKeyExA(toHkey(root), subKey, options, access, &opened);
+    *result = reinterpret_cast<Hkey>(opened);
+    return status;
 }
 
 long RegQueryValueExA(Hkey key, const char *valueName, Dword *reserved, Dword *type, unsigned char *data,
                       Dword *size)
 {
-    return win32::RegQueryValueExA(key, valueName, reserved, type, data, size);
+    static_assert(sizeof(DWORD) == sizeof(Dword));
+    return ::RegQueryValueExA(toHkey(key), valueName, reinterpret_cast<DWORD *>(reserved),
+                              reinterpret_cast<DWORD *>(type), data, reinterpret_cast<DWORD *>(size));
 }
 
 long RegCloseKey(Hkey key)
 {
-    return win32::RegCloseKey(key);
+    return ::RegCloseKey(toHkey(key));
 }
 
 bool startProgram(const std::string &path)
 {
     // File names cannot hold quotes, so quoting keeps the program's own
     // argument 0 whole.
-    return win32::createProcess(path.c_str(), '"' + path + '"');
+    return createProcess(path.c_str(), '"' + path + '"');
 }
 
 bool startCommandLine(const std::string &commandLine)
 {
-    return win32::createProcess(nullptr, commandLine);
+    return createProcess(nullptr, commandLine);
 }
 
 bool isNormalFile(const std::string &path)
 {
-    const Dword attributes = win32::GetFileAttributesA(path.c_str());
-    return attributes != win32::InvalidFileAttributes
-        && !(attributes & (win32::FileAttributeHidden | win32::FileAttributeSystem | win32::FileAttributeDirectory));
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+        && !(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 bool isFile(const std::string &path)
 {
-    const Dword attributes = win32::GetFileAttributesA(path.c_str());
-    return attributes != win32::InvalidFileAttributes && !(attributes & win32::FileAttributeDirectory);
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::error_code createNewFile(const std::filesystem::path &path)
+{
+    // The wide call, so that any name the file system holds can be made.
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {static_cast<int>(GetLastError()), std::system_category()};
+    CloseHandle(file);
+    return {};
 }
 
 } // namespace platform

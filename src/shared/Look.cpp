@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 QColor colour(std::uint32_t value)
 {
@@ -28,4 +31,17 @@ QFont sansFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The native window, once made, knows the frame the system will draw.
+    window->winId();
+    const QMargins frame = window->windowHandle()->frameMargins();
+    const QRect whole = window->rect().marginsAdded(frame);
+    // move() places the frame's corner.
+    window->move(screen->availableGeometry().center() - whole.center() + whole.topLeft());
 }

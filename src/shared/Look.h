@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 // Window layouts are drawn up in twips: 1440 to the inch, 15 to a pixel at
 // 96 DPI. Qt scales the resulting logical pixels on high-DPI screens.
 constexpr int twips(int value)
@@ -31,3 +33,8 @@ QColor colour(std::uint32_t value);
 // The dialog font at a point size: the classic sans serif where installed,
 // else a face of about its width so that captions keep inside their boxes.
 QFont sansFont(double pointSize, bool bold = false);
+
+// Places a top-level window in the middle of the screen, its frame included
+// where the window system tells it before the window is shown (Windows does,
+// X11 only once a window manager has framed it).
+void centreOnScreen(QWidget *window);

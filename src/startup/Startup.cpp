@@ -1,9 +1,12 @@
 #include "startup/Startup.h"
 
-#include "access_import/JetImport.h"
-#include "startup/CommandLine.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
+#include "startup/CommandLine.h"
+// The Access conversion is not built for Windows yet.
+#ifdef ORLAVIN_ACCESS_IMPORT
+#include "access_import/JetImport.h"
+#endif
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>
@@ -34,6 +37,7 @@ int orlavinMain(int argc, char *argv[])
     if (argc > 1)
         return answerCommandLine(argc, argv);
 
+#ifdef ORLAVIN_ACCESS_IMPORT
     // A phone book in the old Access format becomes one of ours first; this
     // runs before QApplication, while the program has no other thread.
     std::optional<JetImportReport> imported;
@@ -43,6 +47,7 @@ int orlavinMain(int argc, char *argv[])
     } catch (const StoreError &error) {
         importFailure = error.what();
     }
+#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
@@ -50,11 +55,13 @@ int orlavinMain(int argc, char *argv[])
     QAccessible::installFactory(dialogWindow);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
+#ifdef ORLAVIN_ACCESS_IMPORT
     if (importFailure || imported) {
         MsgBox(nullptr, QString::fromStdString(importFailure ? *importFailure : imported->message()));
         if (importFailure)
             return 1;
     }
+#endif
 
     std::unique_ptr<Form1> form1;
     try {

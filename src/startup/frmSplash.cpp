@@ -2,11 +2,9 @@
 
 #include "shared/Look.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 frmSplash::frmSplash(QWidget *mainWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
@@ -26,8 +24,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void frmSplash::Load()

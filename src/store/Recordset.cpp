@@ -1,12 +1,12 @@
 #include "store/Recordset.h"
 
+#include "platform/Platform.h"
 #include "store/PhoneFile.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -32,13 +32,11 @@ void createPhoneBook(const std::filesystem::path &path, const std::string &name)
     draft += "-new" + std::to_string(std::random_device()());
     // Made here rather than by the engine, for the system's reason when it
     // cannot be.
-    std::FILE *claim = std::fopen(draft.string().c_str(), "wbx");
-    if (!claim)
-        throw StoreError(name + " could not be created: " + std::strerror(errno) + ".");
-    std::fclose(claim);
+    if (const std::error_code claimed = platform::createNewFile(draft))
+        throw StoreError(name + " could not be created: " + claimed.message() + ".");
     std::error_code placed;
     try {
-        SQLite::Database db(draft.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(utf8(draft), SQLite::OPEN_READWRITE);
         db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
     } catch (const SQLite::Exception &e) {
         std::filesystem::remove(draft, placed);
@@ -84,7 +82,7 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
     try {
         // Only the thread that opened it uses the connection, so SQLite need not
         // lock it around every call.
-        m_db = std::make_unique<SQLite::Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
+        m_db = std::make_unique<SQLite::Database>(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         m_db->setBusyTimeout(BusyTimeoutMs);
         // Each change must be on the disk when the call returns.
         m_db->exec("PRAGMA synchronous = FULL");

@@ -1,8 +1,14 @@
 #include "store/StoreError.h"
 
+std::string utf8(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 std::string quoted(const std::filesystem::path &path)
 {
     std::error_code ec;
     const auto full = std::filesystem::absolute(path, ec);
-    return '"' + (ec ? path : full).string() + '"';
+    return '"' + utf8(ec ? path : full) + '"';
 }

@@ -13,6 +13,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A path as SQLite takes it and as the messages show it, in UTF-8; string()
+// would give the Windows code page, which cannot hold every name.
+std::string utf8(const std::filesystem::path &path);
+
 // A file as the messages name it: its absolute path in double quotes.
 std::string quoted(const std::filesystem::path &path);
 

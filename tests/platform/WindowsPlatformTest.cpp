@@ -5,25 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <fstream>
 
 using namespace platform;
 namespace fs = std::filesystem;
-
-// The calls that set up the registry and the files for a test.
-namespace win32 {
-extern "C" {
-__declspec(dllimport) long __stdcall RegCreateKeyExA(Hkey key, const char *subKey, Dword reserved, char *className,
-                                                     Dword options, Dword access, void *security, Hkey *result,
-                                                     Dword *disposition);
-__declspec(dllimport) long __stdcall RegSetValueExA(Hkey key, const char *valueName, Dword reserved, Dword type,
-                                                    const unsigned char *data, Dword size);
-__declspec(dllimport) long __stdcall RegDeleteTreeA(Hkey key, const char *subKey);
-__declspec(dllimport) int __stdcall SetFileAttributesA(const char *path, Dword attributes);
-__declspec(dllimport) int __stdcall SetEnvironmentVariableA(const char *name, const char *value);
-}
-constexpr Dword KeyAllAccess = 0xF003F;
-} // namespace win32
 
 namespace {
 
@@ -39,28 +26,36 @@ class WindowsPlatform : public testing::Test
 protected:
     void SetUp() override
     {
-        for (const std::string &key : {TestKey, ToolKey, LocationKey})
-            win32::RegDeleteTreeA(HkeyLocalMachine, key.c_str());
+        removeKeys();
         dir = fs::temp_directory_path() / "orlavin-platform";
         fs::remove_all(dir);
         fs::create_directories(dir);
         marker = dir / "marker";
-        ASSERT_TRUE(win32::SetEnvironmentVariableA("ORLAVIN_MARKER", marker.string().c_str()));
+        ASSERT_TRUE(SetEnvironmentVariableA("ORLAVIN_MARKER", marker.string().c_str()));
     }
 
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override
+    {
+        removeKeys();
+        fs::remove_all(dir);
+    }
+
+    static void removeKeys()
+    {
+        for (const std::string &key : {TestKey, ToolKey, LocationKey})
+            RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+    }
 
     // Stores size bytes of data; those after it are left out.
     static void setValue(const std::string &key, const char *name, Dword type, const std::string &data, Dword size)
     {
-        Hkey handle = 0;
-        ASSERT_EQ(win32::RegCreateKeyExA(HkeyLocalMachine, key.c_str(), 0, nullptr, 0, win32::KeyAllAccess, nullptr,
-                                         &handle, nullptr),
-                  ErrorSuccess);
-        EXPECT_EQ(win32::RegSetValueExA(handle, name, 0, type, reinterpret_cast<const unsigned char *>(data.data()),
-                                        size),
-                  ErrorSuccess);
-        RegCloseKey(handle);
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExA(handle, name, 0, type, reinterpret_cast<const BYTE *>(data.data()), size),
+                  ERROR_SUCCESS);
+        ::RegCloseKey(handle);
     }
 
     static void setText(const std::string &key, const char *name, const std::string &text)
@@ -138,10 +133,10 @@ TEST_F(WindowsPlatform, NormalFilesAreNeitherHiddenNorSystemNorFolders)
                           Case{"read-only", 0x1, true, true}}) {
         const std::string path = (dir / c.name).string();
         std::ofstream(path) << "x";
-        ASSERT_TRUE(win32::SetFileAttributesA(path.c_str(), c.attributes));
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.attributes));
         EXPECT_EQ(isNormalFile(path), c.normal) << c.name;
         EXPECT_EQ(isFile(path), c.file) << c.name;
-        win32::SetFileAttributesA(path.c_str(), 0x80);
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
     EXPECT_FALSE(isNormalFile(dir.string()));
     EXPECT_FALSE(isFile(dir.string()));

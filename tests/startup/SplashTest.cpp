@@ -58,7 +58,7 @@ void SplashTest::startsWithTheSplashOverAFilledMainWindow()
     QVERIFY(!picture->pixmap().isNull());
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     // Both are centred on the screen, the splash lying over the main window.
-    QVERIFY((h->form()->geometry().center() - splash->geometry().center()).manhattanLength() <= 4);
+    QVERIFY((h->form()->frameGeometry().center() - splash->geometry().center()).manhattanLength() <= 4);
 }
 
 void SplashTest::keysThatTypeNoCharacterLeaveItOpen()

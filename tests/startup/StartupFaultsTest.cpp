@@ -76,8 +76,9 @@ TEST(StartupFaults, ABookThatCannotBeUsedIsToldAndEndsTheProgram)
 
         EXPECT_EQ(runProgram(), 1);
 
-        EXPECT_EQ(shownMessages, QStringList("Orlavin: The phone book \"" + QString::fromStdString(file.string())
-                                             + "\"" + badFile.message));
+        // Named as the system writes the path (with backslashes on Windows).
+        const QString path = QString::fromStdU16String(fs::path(file).make_preferred().u16string());
+        EXPECT_EQ(shownMessages, QStringList("Orlavin: The phone book \"" + path + "\"" + badFile.message));
         EXPECT_EQ(fs::is_directory(file) ? std::string() : fileBytes(file), bytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }

@@ -213,4 +213,34 @@ TEST_F(RecordsetTest, AChangeToARecordRemovedMeanwhileIsReportedNotLost)
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann"}));
 }
 
+TEST_F(RecordsetTest, ABookInAFolderWithANonAsciiNameIsMadeThereAndNamedRightInMessages)
+{
+    // No Windows code page holds both "ë" and "Ω".
+    const std::filesystem::path folder = dir.path() / u8"Zoë Ω";
+    std::filesystem::create_directory(folder);
+    for (const std::filesystem::path &book : {folder / Recordset::FileName, std::filesystem::path("Phone.mdb")}) {
+        SCOPED_TRACE(utf8(book));
+        std::filesystem::current_path(book.is_absolute() ? dir.path() : folder);
+        {
+            Recordset cursor(book);
+            cursor.AddNew();
+            cursor.setValue(Field::Name, "Zoë");
+            cursor.Update();
+        }
+        EXPECT_EQ(readPhoneBook(folder / Recordset::FileName), (std::vector<Row>{{"Zoë", "", ""}}));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+        std::filesystem::remove(folder / Recordset::FileName);
+    }
+
+    std::filesystem::create_directory(folder / Recordset::FileName);
+    try {
+        Recordset cursor(Recordset::FileName);
+        FAIL() << "opened a folder";
+    } catch (const StoreError &e) {
+        EXPECT_NE(std::string(e.what()).find(utf8(folder.filename() / Recordset::FileName)), std::string::npos)
+            << e.what();
+    }
+}
+
 } // namespace

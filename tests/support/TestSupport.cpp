@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QListView>
 #include <QTest>
 
@@ -10,6 +11,12 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+bool underWine()
+{
+    // Wine's own system library exports its version; Windows' does not.
+    return QLibrary::resolve(QStringLiteral("ntdll"), "wine_get_version") != nullptr;
+}
 
 std::filesystem::path jetFixtures()
 {
@@ -40,12 +47,12 @@ ScratchDir::~ScratchDir()
 
 std::filesystem::path ScratchDir::path() const
 {
-    return std::filesystem::path(m_dir.path().toStdString());
+    return std::filesystem::path(m_dir.path().toStdU16String());
 }
 
 void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &rows)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
     SQLite::Transaction transaction(db);
     SQLite::Statement insert(db, "INSERT INTO TelInfo VALUES (?, ?, ?)");
@@ -61,7 +68,7 @@ void makePhoneBook(const std::filesystem::path &file, const std::vector<Row> &ro
 
 std::vector<Row> readPhoneBook(const std::filesystem::path &file)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     SQLite::Statement select(db, "SELECT \"Name\", \"Phone No\", \"Note\" FROM TelInfo ORDER BY rowid");
     std::vector<Row> rows;
     while (select.executeStep())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StoreError.h" // utf8(), for paths handed to SQLite
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -7,6 +9,10 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// Whether the tests run under Wine rather than on Windows itself, for the few
+// places where Wine is known to behave differently.
+bool underWine();
 
 // The folder of the legacy Jet phone books, or an empty path when absent;
 // with CI=true a missing folder ends the test program as a failure.

@@ -1,0 +1,72 @@
+# Orlavin as a Windows program: the DLLs and Qt plugins a program of the
+# build loads, put beside it in the build and in the installed folder, and
+# the installer made from that folder.
+
+# Qt looks for its plugins in folders of these names beside the program: the
+# windows platform, the native style, and the formats of the splash and the
+# About picture.
+set(ORLAVIN_QT_PLUGINS
+    platforms Qt6::QWindowsIntegrationPlugin
+    styles Qt6::QWindowsVistaStylePlugin
+    imageformats Qt6::QJpegPlugin
+    imageformats Qt6::QGifPlugin)
+
+# The compilers' own runtime, which Qt's DLLs and the program link to.
+set(ORLAVIN_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT EXISTS "${path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
+    endif()
+    list(APPEND ORLAVIN_RUNTIME_DLLS ${path})
+endforeach()
+
+# Into the build's folder of programs.
+set(copies)
+set(plugins ${ORLAVIN_QT_PLUGINS})
+while(plugins)
+    list(POP_FRONT plugins folder plugin)
+    list(APPEND copies
+         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder}
+         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${plugin}> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder})
+endwhile()
+add_custom_target(orlavin_windows_dlls ALL
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORLAVIN_RUNTIME_DLLS}
+            $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    ${copies}
+    VERBATIM)
+
+# The installed folder ("Program Files\Orlavin"): the program and everything
+# it loads, side by side.
+install(TARGETS orlavin RUNTIME DESTINATION .)
+install(FILES ${ORLAVIN_RUNTIME_DLLS} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        DESTINATION .)
+set(plugins ${ORLAVIN_QT_PLUGINS})
+while(plugins)
+    list(POP_FRONT plugins folder plugin)
+    install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
+endwhile()
+
+# The installer, orlavin-<version>-win64-setup.exe in the build folder:
+# makensis packs what "cmake --install" puts in a folder of its own, without
+# the debugging information, which is most of the size of the libraries.
+find_program(MAKENSIS makensis)
+if(MAKENSIS)
+    set(stage ${CMAKE_BINARY_DIR}/installer-stage)
+    set(ORLAVIN_INSTALLER ${CMAKE_BINARY_DIR}/orlavin-${PROJECT_VERSION}-win64-setup.exe)
+    add_custom_target(installer
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+        COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}
+        COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -DSTAGE=${stage}
+                -DSTRIP=${CMAKE_STRIP} -DOUT=${CMAKE_BINARY_DIR}/installer-files.nsh
+                -P ${PROJECT_SOURCE_DIR}/installer/file-lists.cmake
+        COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh
+                -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico -DOUTFILE=${ORLAVIN_INSTALLER}
+                ${PROJECT_SOURCE_DIR}/installer/orlavin.nsi
+        DEPENDS orlavin
+        BYPRODUCTS ${ORLAVIN_INSTALLER}
+        COMMENT "Making ${ORLAVIN_INSTALLER}"
+        VERBATIM)
+endif()

@@ -1,0 +1,133 @@
+#include "main_window/Form1.h"
+
+#include "TestSupport.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QListView>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+// On the Windows desktop, with the windows platform: what the main window
+// looks like on screen, and how activation behaves when the system, not the
+// program, moves the focus to it from another program.
+class RealWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theMainWindowShowsItsColoursAtItsSize();
+    void comingBackFromAnotherProgramDoesNotRebuild();
+
+private:
+    QImage screenshot(QWidget *widget) const;
+    int entries() const { return form->findChild<QListView *>("LstName")->model()->rowCount(); }
+
+    std::optional<ScratchDir> dir;
+    std::unique_ptr<Form1> form;
+};
+
+void RealWindowsTest::init()
+{
+    dir.emplace();
+    makePhoneBook(dir->file("Phone.mdb"), {{"Ann", "1", ""}, {"Bob", "2", ""}});
+    form = std::make_unique<Form1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(activate(form.get()));
+}
+
+void RealWindowsTest::cleanup()
+{
+    form.reset();
+    dir.reset();
+}
+
+QImage RealWindowsTest::screenshot(QWidget *widget) const
+{
+    QTest::qWait(200); // let the system finish painting the frame
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+void RealWindowsTest::theMainWindowShowsItsColoursAtItsSize()
+{
+    QCOMPARE(form->centralWidget()->size(), QSize(363, 308));
+    // The system frames it (under Wine with openbox: a title bar alone).
+    QVERIFY(form->frameGeometry().contains(form->geometry()));
+    QVERIFY(form->frameGeometry().height() > form->geometry().height());
+
+    const QColor paleYellow(0xFF, 0xFF, 0xC0);
+    for (const char *name : {"Label1", "Label2", "LstName", "LstNumber"}) {
+        const QImage shot = screenshot(form->findChild<QWidget *>(name));
+        QCOMPARE(QColor(shot.pixel(shot.width() - 5, shot.height() - 4)), paleYellow);
+    }
+    for (const char *name : {"Label1", "Label2"}) {
+        auto *label = form->findChild<QLabel *>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
+        const QImage shot = screenshot(label);
+        bool darkRedText = false;
+        for (int y = 0; y < shot.height() && !darkRedText; ++y) {
+            for (int x = 0; x < shot.width() && !darkRedText; ++x) {
+                const QColor c = shot.pixel(x, y);
+                darkRedText = c.red() > 150 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY2(darkRedText, name);
+    }
+}
+
+void RealWindowsTest::comingBackFromAnotherProgramDoesNotRebuild()
+{
+    // Another program takes the focus; when its window closes, the system
+    // hands the focus back to the main window.
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {"--other-program"});
+    QVERIFY(other.waitForReadyRead(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 10000);
+
+    SQLite::Database(utf8(dir->file("Phone.mdb")), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO TelInfo VALUES ('Late', '', '')");
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(10000));
+    QVERIFY(waitForFocus(form.get()));
+    QTest::qWait(200);
+    QCOMPARE(entries(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (app.arguments().contains(QLatin1String("--other-program"))) {
+        // Stands in for another application: a window of its own that takes
+        // the focus and closes when its input ends.
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Another program"));
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return 1;
+        std::puts("active");
+        std::fflush(stdout);
+        std::getchar();
+        return 0;
+    }
+    RealWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RealWindowsTest.moc"

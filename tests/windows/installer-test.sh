@@ -1,0 +1,87 @@
+#!/bin/bash
+# installer-test.sh SETUP.EXE: installs Orlavin silently into a fresh Wine
+# prefix, starts it from its Start-menu shortcut, sees its main window and
+# the new phone book in the shortcut's working folder, closes it, uninstalls
+# silently, and checks that the program's files are gone and the phone book
+# is kept. Runs on the X display it is given, with its own Wine server.
+set -euo pipefail
+setup=$1
+[ -f "$setup" ] || { echo "no installer at $setup: build the target \"installer\" first" >&2; exit 1; }
+
+work=$(mktemp -d)
+# No Mono or Gecko installers asking, and no copy of the Start menu in this
+# machine's desktop menu.
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$WINEPREFIX"
+cd "$work" # where the program would land if the shortcut's folder were not used
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# wait_for SECONDS COMMAND...: until COMMAND succeeds.
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# Wine's cmd and reg run as 32-bit programs: ProgramW6432 and /reg:64 give
+# the folder and the registry a 64-bit program sees.
+windows_var() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+
+wine cmd /c exit >/dev/null 2>&1 # makes the prefix
+wine "$setup" /S || fail "the silent install returned $?"
+
+program_dir=$(unix_path "$(windows_var ProgramW6432)\\Orlavin")
+appdata=$(windows_var APPDATA)
+data_dir=$(unix_path "$appdata\\Orlavin")
+shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orlavin.lnk"
+for file in Orlavin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+    imageformats/qjpeg.dll imageformats/qgif.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll uninstall.exe; do
+    [ -f "$program_dir/$file" ] || fail "$file is not installed in $program_dir"
+done
+[ -f "$(unix_path "$shortcut")" ] || fail "no Start-menu shortcut at $shortcut"
+[ -d "$data_dir" ] || fail "the phone book folder $data_dir was not made"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin'
+wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'uninstall.exe' ||
+    fail "no uninstaller registered under $key"
+
+# As the user does: the shortcut itself, which names the folder to start in.
+wine start "$shortcut" || fail "the shortcut could not be started"
+# The main window (363 pixels wide) comes up under the splash, both captioned
+# "Orlavin".
+windows_up() {
+    local window
+    for window in $(windows_named Orlavin); do
+        if xwininfo -id "$window" | grep -q 'Width: 363$'; then main=$window; else splash=$window; fi
+    done
+    [ -n "${main:-}" ] && [ -n "${splash:-}" ]
+}
+wait_for 60 windows_up || fail "the main window and the splash did not appear"
+wait_for 10 test -f "$data_dir/Phone.mdb" || fail "no Phone.mdb was made in $data_dir"
+[ ! -e "$work/Phone.mdb" ] && [ ! -e "$program_dir/Phone.mdb" ] || fail "a Phone.mdb was made outside $data_dir"
+
+# A click closes the splash; closing the main window then ends the program
+# (Alt+F4 is the window manager's close box).
+xdotool mousemove --window "$splash" 100 100 click 1
+splash_gone() { ! xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable; }
+wait_for 10 splash_gone || fail "a click did not close the splash"
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+no_window() { [ -z "$(windows_named Orlavin)" ]; }
+wait_for 30 no_window || fail "Orlavin did not end"
+
+# The uninstaller runs on from a copy of itself, so its end shows in the folder.
+wine "$(windows_var ProgramW6432)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
+wait_for 60 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
+[ ! -e "$(unix_path "$shortcut")" ] || fail "the shortcut is still there"
+if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
+[ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
+echo "installed, started from the shortcut, uninstalled; the phone book was kept"
