@@ -38,8 +38,9 @@ long RegCloseKey(Hkey key);
 // window. False when it could not be started.
 bool startProgram(const std::string &path);
 
-// Starts a command line: a program, found the system's usual way, and its
-// arguments. False when it could not be started.
+// Starts a command line: a program, found the system's usual way (on POSIX
+// systems in the absolute folders of PATH only), and its arguments. False when
+// it could not be started.
 bool startCommandLine(const std::string &commandLine);
 
 // Whether path names a normal file: one that exists and is not a folder,

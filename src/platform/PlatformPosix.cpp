@@ -37,40 +37,46 @@ bool isExecutableFile(const std::string &path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-// The first of the tools found on PATH, or empty text.
-std::string installedSysInfoTool()
+// The program name as found on PATH, or empty text. Only absolute entries
+// are searched: an empty or relative one names a folder relative to the
+// current one, which holds the user's phone book and no program of theirs.
+std::string findOnPath(std::string_view name)
 {
     const char *searchPath = std::getenv("PATH");
     if (!searchPath)
         return {};
-    for (std::string_view tool : SysInfoTools) {
-        std::string_view dirs = searchPath;
-        while (!dirs.empty()) {
-            const std::size_t colon = dirs.find(':');
-            const std::string_view dir = dirs.substr(0, colon);
-            dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-            // An empty entry would mean the current folder, which is no place
-            // to pick up a program from.
-            if (dir.empty())
-                continue;
-            std::string candidate = std::string(dir) + '/' + std::string(tool);
-            if (isExecutableFile(candidate))
-                return candidate;
-        }
+    std::string_view dirs = searchPath;
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+        if (!dir.starts_with('/'))
+            continue;
+        std::string candidate = std::string(dir) + '/' + std::string(name);
+        if (isExecutableFile(candidate))
+            return candidate;
     }
     return {};
 }
 
-bool spawn(const std::vector<std::string> &args, bool searchPath)
+// The first of the tools found on PATH, or empty text.
+std::string installedSysInfoTool()
+{
+    for (std::string_view tool : SysInfoTools) {
+        if (std::string found = findOnPath(tool); !found.empty())
+            return found;
+    }
+    return {};
+}
+
+bool spawn(const std::vector<std::string> &args)
 {
     std::vector<char *> argv;
     for (const std::string &arg : args)
         argv.push_back(const_cast<char *>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int failed = searchPath ? ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ)
-                                  : ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (failed)
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return false;
     // The program runs on its own; waiting for it here only keeps it from
     // lingering as a zombie after it ends.
@@ -121,7 +127,7 @@ long RegCloseKey(Hkey key)
 // mapped window the focus by itself.
 bool startProgram(const std::string &path)
 {
-    return spawn({path}, false);
+    return spawn({path});
 }
 
 bool startCommandLine(const std::string &commandLine)
@@ -135,7 +141,16 @@ bool startCommandLine(const std::string &commandLine)
         end = commandLine.find_first_of(" \t", start);
         args.push_back(commandLine.substr(start, end - start));
     }
-    return !args.empty() && spawn(args, true);
+    if (args.empty())
+        return false;
+    // A bare name is looked up on PATH as a shell would, but in its absolute
+    // folders only.
+    if (args[0].find('/') == std::string::npos) {
+        args[0] = findOnPath(args[0]);
+        if (args[0].empty())
+            return false;
+    }
+    return spawn(args);
 }
 
 bool isNormalFile(const std::string &path)

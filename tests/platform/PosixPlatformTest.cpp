@@ -87,14 +87,36 @@ TEST_F(PosixPlatform, ProgramsStartWithoutAShell)
     EXPECT_EQ(waitForMarker(marker), std::vector<std::string>{tool.string()});
 
     fs::remove(marker);
-    install(bin / "hardinfo");
+    const fs::path found = install(bin / "hardinfo");
     ASSERT_TRUE(startCommandLine("hardinfo  one;touch injected 'two three'"));
     EXPECT_EQ(waitForMarker(marker),
-              (std::vector<std::string>{"hardinfo", "one;touch", "injected", "'two", "three'"}));
+              (std::vector<std::string>{found.string(), "one;touch", "injected", "'two", "three'"}));
 
     EXPECT_FALSE(fs::exists(dir / "injected"));
     EXPECT_FALSE(startProgram((dir / "missing").string()));
     EXPECT_FALSE(startCommandLine("missing-program"));
+}
+
+// The folder Orlavin runs in holds the phone book: a program lying there, or
+// in a folder below it, is never taken for the tool, whatever PATH says.
+TEST_F(PosixPlatform, OnlyAbsoluteFoldersOfThePathAreSearched)
+{
+    install(dir / "hardinfo");
+    install(dir / "tools" / "hardinfo");
+    for (const std::string &path : {std::string("."), std::string("tools"), std::string(":"), "tools:" + bin.string()}) {
+        SCOPED_TRACE("PATH=" + path);
+        ::setenv("PATH", path.c_str(), 1);
+        std::string text;
+        EXPECT_FALSE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "PATH", text));
+        EXPECT_FALSE(StartSysInfo(host));
+        EXPECT_FALSE(startCommandLine("hardinfo"));
+    }
+    EXPECT_FALSE(fs::exists(marker));
+
+    ::setenv("PATH", (".:tools:" + bin.string()).c_str(), 1);
+    const fs::path tool = install(bin / "hardinfo");
+    ASSERT_TRUE(StartSysInfo(host));
+    EXPECT_EQ(waitForMarker(marker), std::vector<std::string>{tool.string()});
 }
 
 TEST_F(PosixPlatform, NormalFilesAreVisibleRegularFiles)
