@@ -37,7 +37,9 @@ void frmSplash::Load()
 
 void frmSplash::keyPressEvent(QKeyEvent *event)
 {
-    if (event->text().isEmpty()) {
+    // Delete types no character, though X11 hands it over with the DEL
+    // control code as its text.
+    if (event->text().isEmpty() || event->key() == Qt::Key_Delete) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -65,6 +65,8 @@ void SplashTest::keysThatTypeNoCharacterLeaveItOpen()
 {
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_F1, Qt::Key_Shift, Qt::Key_PageDown})
         QTest::keyClick(splash, key);
+    // Delete, as X11 reports it: with the DEL control code as its text.
+    QTest::sendKeyEvent(QTest::Click, splash, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     QVERIFY(splash && splash->isVisible());
 }
 
