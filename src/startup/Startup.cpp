@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
 #include "store/JetImport.h"
@@ -44,6 +45,7 @@ int orlavinMain(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
+    QAccessible::installFactory(accessibleDetailsPane);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
     if (importFailure || imported) {

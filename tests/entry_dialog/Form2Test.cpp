@@ -1,3 +1,4 @@
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,10 @@ private slots:
     void unchangedValuesAreWrittenBackByteForByte();
     void theCloseBoxUnloadsWithoutStoring();
     void theMenuShortcutsActOnlyInTheMainWindow();
+    void aContactChangedElsewhereIsNeitherLoadedNorWritten_data();
+    void aContactChangedElsewhereIsNeitherLoadedNorWritten();
+    void aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays_data();
+    void aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays();
 
 private:
     void open(const std::vector<Row> &rows);
@@ -121,7 +127,7 @@ void Form2Test::modifyChangesExactlyTheClickedRowThroughTheWholeRoad()
     SQLite::Database db(dir->file("Phone.mdb").string());
     QCOMPARE(QString::fromStdString(db.execAndGet("SELECT group_concat(Email) FROM TelInfo").getString()),
              QStringLiteral("mail1,mail2,mail3"));
-    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(), QString());
+    QCOMPARE(form->findChild<DetailsPane *>("LstNumber")->text(), QString());
     QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Cy"}));
     QVERIFY(!list()->currentIndex().isValid() || list()->selectionModel()->selectedIndexes().isEmpty());
 }
@@ -141,7 +147,7 @@ void Form2Test::addAppendsOneContactThatShowsWhenClicked()
     QCOMPARE(stored().back(), (Row{"Dörte Ивановa", "12 34", "evenings"}));
     QCOMPARE(listEntries(list()).last(), QStringLiteral("Dörte Ивановa"));
     clickRow(list(), 3);
-    QCOMPARE(form->findChild<QLabel *>("LstNumber")->text(),
+    QCOMPARE(form->findChild<DetailsPane *>("LstNumber")->text(),
              QStringLiteral("Phone Numbers:\r\n12\r\n34\r\n\nNote: \n    evenings"));
 }
 
@@ -302,6 +308,85 @@ void Form2Test::theMenuShortcutsActOnlyInTheMainWindow()
     QCOMPARE(stored(), Book);
     QCOMPARE(label("Label3"), QStringLiteral("Modify Information"));
     QVERIFY(form->isVisible());
+}
+
+void Form2Test::aContactChangedElsewhereIsNeitherLoadedNorWritten_data()
+{
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("before the dialog loads it") << false;
+    QTest::newRow("while the dialog shows it") << true;
+}
+
+void Form2Test::aContactChangedElsewhereIsNeitherLoadedNorWritten()
+{
+    QFETCH(bool, whileOpen);
+    open(Book);
+    clickRow(list(), 2);
+    // Another program removes Cy, and the next contact added takes its rowid.
+    const auto elsewhere = [&] {
+        SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE)
+            .exec("DELETE FROM TelInfo WHERE Name = 'Cy'; INSERT INTO TelInfo VALUES ('Dan', '999', 'private')");
+    };
+    const QString changed = QStringLiteral(
+        "This contact was changed or removed by another program. The list has been brought up to date.");
+    if (whileOpen) {
+        QVERIFY(openDialog(Qt::Key_M));
+        elsewhere();
+        type(number(), "1");
+        QCOMPARE(answerMessages([&] { pressOK(); }), QStringList(changed));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(number()->text(), QStringLiteral("4441"));
+    } else {
+        elsewhere();
+        QCOMPARE(answerMessages([&] { QVERIFY(openDialog(Qt::Key_M)); }), QStringList(changed));
+        QCOMPARE(number()->text(), QString());
+        QCOMPARE(note()->toPlainText(), QString());
+    }
+    QCOMPARE(stored(), (std::vector<Row>{Book[0], Book[1], {"Dan", "999", "private"}}));
+    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Dan"}));
+}
+
+void Form2Test::aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("message"); // after the quoted path
+
+    const QString refused = " refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.";
+    QTest::newRow("a modify a trigger ignores")
+        << "CREATE TRIGGER keep BEFORE UPDATE ON TelInfo BEGIN SELECT RAISE(IGNORE); END" << false << refused;
+    QTest::newRow("an add a trigger ignores")
+        << "CREATE TRIGGER none BEFORE INSERT ON TelInfo BEGIN SELECT RAISE(IGNORE); END" << true << refused;
+    QTest::newRow("an add to a book deleted meanwhile")
+        << QString() << true
+        << " no longer exists: it was deleted or moved while Orlavin was running. The change was not saved.";
+}
+
+void Form2Test::aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, adding);
+    QFETCH(QString, message);
+    open(Book);
+    if (!adding)
+        clickRow(list(), 1);
+    QVERIFY(openDialog(adding ? Qt::Key_A : Qt::Key_M));
+    if (sql.isEmpty())
+        std::filesystem::remove(dir->file("Phone.mdb"));
+    else
+        SQLite::Database(dir->file("Phone.mdb").string(), SQLite::OPEN_READWRITE).exec(sql.toStdString());
+    if (adding)
+        type(name(), "Dee");
+    type(note(), "typed");
+
+    const QString book = QString::fromStdString(dir->file("Phone.mdb").string());
+    QCOMPARE(answerMessages([&] { pressOK(); }), QStringList("The phone book \"" + book + "\"" + message));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(name()->text(), adding ? QStringLiteral("Dee") : QStringLiteral("Bob"));
+    QCOMPARE(note()->toPlainText(), QStringLiteral("typed"));
+    if (!sql.isEmpty())
+        QCOMPARE(stored(), Book);
+    QCOMPARE(listEntries(list()), QStringList({"Ann", "Bob", "Cy"}));
 }
 
 QTEST_MAIN(Form2Test)

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "main_window/ContactDetails.h"
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
@@ -65,7 +66,7 @@ private:
     std::vector<std::string> stored() const;
     std::string text(int row, int field) const;
     QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    QLabel *pane() const { return form->findChild<QLabel *>("LstNumber"); }
+    DetailsPane *pane() const { return form->findChild<DetailsPane *>("LstNumber"); }
     void menu(int index) { form->findChild<QAction *>(QStringLiteral("mnuFile%1").arg(index))->trigger(); }
     QWidget *modify(int row);
 

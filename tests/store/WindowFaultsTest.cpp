@@ -3,6 +3,7 @@
 
 #include "FaultHelpers.h"
 #include "TestSupport.h"
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
@@ -32,7 +33,7 @@ private slots:
 private:
     void open();
     QListView *list() const { return form->findChild<QListView *>("LstName"); }
-    QLabel *pane() const { return form->findChild<QLabel *>("LstNumber"); }
+    DetailsPane *pane() const { return form->findChild<DetailsPane *>("LstNumber"); }
     void menu(int index) { form->findChild<QAction *>(QStringLiteral("mnuFile%1").arg(index))->trigger(); }
 
     std::optional<ScratchDir> dir;
