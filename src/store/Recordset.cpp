@@ -132,9 +132,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
                 throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + column + "\"." + untouched);
         }
 
-        // In SQL a field's name comes before the names of the row's own
-        // number: a field called "rowid" would stand for every row whose field
-        // holds the same value.
+        // A field may take over a name SQL gives the row's own number: "rowid"
+        // would then name the field, which may hold one value in every row.
         for (const char *alias : {"rowid", "_rowid_", "oid"}) {
             if (!hasField(alias)) {
                 m_rowid = alias;
