@@ -58,6 +58,15 @@ void DetailsPane::setText(std::string text)
     }
 }
 
+void DetailsPane::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The text keeps the place it had in the label the pane once was: a
+    // framed label insets it by half an "x".
+    if (event->type() == QEvent::FontChange)
+        document()->setDocumentMargin(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+}
+
 QString DetailsPane::text() const
 {
     return QString::fromStdString(m_text);

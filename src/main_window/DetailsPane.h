@@ -24,6 +24,9 @@ public:
     // What the view has been given of it so far.
     QString shownText() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void showMoreNearTheEnd();
     // Where the part from m_shown on ends.
