@@ -236,7 +236,13 @@ void Recordset::Move(std::int64_t rows)
 
 void Recordset::MoveNext()
 {
-    Move(1);
+    // Every rebuild of the name list passes here once a record: without
+    // pending changes, a move is a step of the position.
+    if (hasPendingChanges())
+        saveChanges();
+    if (m_pos < recordCount())
+        ++m_pos;
+    m_loaded.reset();
 }
 
 bool Recordset::Eof() const
@@ -402,7 +408,7 @@ void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std
 void Recordset::saveChanges()
 {
     // Every move passes here; most have nothing to save.
-    if (!m_adding && std::none_of(m_edits.begin(), m_edits.end(), [](const auto &edit) { return edit.has_value(); }))
+    if (!hasPendingChanges())
         return;
     if (m_adding || !hasCurrent()) {
         // A move abandons a record being added.

@@ -86,6 +86,7 @@ private:
     using Row = std::array<std::string, 3>;
 
     bool hasCurrent() const;
+    bool hasPendingChanges() const { return m_adding || m_edits[0] || m_edits[1] || m_edits[2]; }
     void readKeyset();
     void saveChanges();
     void discardChanges();
