@@ -236,23 +236,16 @@ struct Window {
     {
         list = form.findChild<QListView *>(QStringLiteral("LstName"));
         paints = new EventCounter(list->viewport(), QEvent::Paint);
-        QObject::connect(list->model(), &QAbstractItemModel::modelReset, [this] { ++resets; });
         form.show();
         // The activation has rebuilt the list by the time the window is active.
         ready = settle([&] { return QApplication::activeWindow() == &form && paints->count > 0; })
                 && rows() == contacts;
     }
     int rows() const { return list->model()->rowCount(); }
-    bool listPainted(int resetsBefore, int paintsBefore)
-    {
-        return settle([&] { return resets > resetsBefore && paints->count > paintsBefore; });
-    }
-
     fs::path file;
     Form1 form;
     QListView *list;
     EventCounter *paints;
-    int resets = 0;
     bool ready;
 };
 
@@ -431,11 +424,11 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
         auto *dialog = w.form.findChild<QWidget *>(QStringLiteral("Form2"));
         return settle([&] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
     };
-    // Until the list has been rebuilt and painted, with the main window active.
-    const auto listPainted = [&w](int resets, int paints, bool fromDialog) {
+    // The list is rebuilt before the command returns: until it has been
+    // painted since, with the main window active again.
+    const auto listPainted = [&w](int paints, bool fromDialog) {
         return settle([&] {
-            return w.resets > resets && w.paints->count > paints
-                   && (!fromDialog || QApplication::activeWindow() == &w.form);
+            return w.paints->count > paints && (!fromDialog || QApplication::activeWindow() == &w.form);
         });
     };
     double cpu = 0;
@@ -446,12 +439,12 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
         dialog->findChild<QLineEdit *>(QStringLiteral("txtName2"))->setText(QStringLiteral("Zander, Quentin"));
         dialog->findChild<QLineEdit *>(QStringLiteral("txtNumber2"))->setText(QStringLiteral("5550100 5550199"));
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtNote2"))->setPlainText(QStringLiteral("Added"));
-        int resets = w.resets, paints = w.paints->count;
+        int paints = w.paints->count;
         std::optional<Span> span;
         if (timed == Edit::Add)
             span.emplace();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        if (!listPainted(resets, paints, true) || w.rows() != contacts + 1)
+        if (!listPainted(paints, true) || w.rows() != contacts + 1)
             return state.SkipWithError("the main window did not show the added name");
         if (span)
             span->end(state, cpu);
@@ -462,12 +455,11 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
         if (!dialog)
             return state.SkipWithError("the entry dialog did not become active for a modify");
         dialog->findChild<QLineEdit *>(QStringLiteral("txtName2"))->setText(QStringLiteral("Zander, Quincy"));
-        resets = w.resets;
         paints = w.paints->count;
         if (timed == Edit::Modify)
             span.emplace();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        if (!listPainted(resets, paints, true)
+        if (!listPainted(paints, true)
             || w.list->model()->index(contacts, 0).data().toString() != QLatin1String("Zander, Quincy"))
             return state.SkipWithError("the main window did not show the changed name");
         if (span)
@@ -475,12 +467,11 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
         span.reset();
 
         chooseAdded();
-        resets = w.resets;
         paints = w.paints->count;
         if (timed == Edit::Delete)
             span.emplace();
         action(1)->trigger();
-        if (!listPainted(resets, paints, false) || w.rows() != contacts)
+        if (!listPainted(paints, false) || w.rows() != contacts)
             return state.SkipWithError("the list did not lose the deleted name");
         if (span)
             span->end(state, cpu);

@@ -31,6 +31,14 @@ void moveTo(Recordset &cursor, std::int64_t position)
     cursor.Move(position);
 }
 
+// File / Add in the entry dialog, with a name only.
+void addNamed(Recordset &cursor, const std::string &name)
+{
+    cursor.AddNew();
+    cursor.setValue(Field::Name, name);
+    cursor.Update();
+}
+
 std::string sqlValue(const std::filesystem::path &file, const std::string &sql)
 {
     SQLite::Database db(file.string());
@@ -233,9 +241,7 @@ TEST_F(RecordsetTest, AChangeTheBookIgnoresIsToldAndChangesNothing)
             cursor.Delete();
         },
         [&] {
-            cursor.AddNew();
-            cursor.setValue(Field::Name, "Dee");
-            cursor.Update();
+            addNamed(cursor, "Dee");
         },
     };
     for (const auto &change : changes) {
@@ -274,9 +280,7 @@ TEST_F(RecordsetTest, OwnChangesKeepPositionsAsAFreshReadFindsThem)
         makePhoneBook(file, ThreeContacts);
         sqlite(file, table.sql);
         Recordset cursor(file);
-        cursor.AddNew();
-        cursor.setValue(Field::Name, "Dee");
-        cursor.Update();
+        addNamed(cursor, "Dee");
         cursor.Requery();
         Recordset fresh(file);
         EXPECT_EQ(names(cursor), names(fresh));
@@ -315,9 +319,7 @@ TEST_F(RecordsetTest, ABookRemovedOrReplacedMeanwhileIsToldAsSuch)
         c.change(file);
         const std::string message = "The phone book \"" + file.string() + "\"" + c.message;
         try {
-            cursor.AddNew();
-            cursor.setValue(Field::Name, "Dee");
-            cursor.Update();
+            addNamed(cursor, "Dee");
             ADD_FAILURE() << "the add was not refused";
         } catch (const StoreError &e) {
             EXPECT_EQ(e.what(), message);
