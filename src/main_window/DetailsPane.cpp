@@ -51,7 +51,10 @@ void DetailsPane::setText(std::string text)
     m_text = std::move(text);
     m_shown = 0;
     m_shown = partEnd();
-    setPlainText(QString::fromUtf8(m_text.data(), qsizetype(m_shown)));
+    // Straight into the document: the view's own setPlainText also applies
+    // the character format to the whole text anew, which doubles its cost.
+    document()->setPlainText(QString::fromUtf8(m_text.data(), qsizetype(m_shown)));
+    verticalScrollBar()->setValue(0);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
