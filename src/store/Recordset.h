@@ -32,8 +32,9 @@ enum class Field { Name, Number, Note };
 // own writes changed them since, so that a position means the same record
 // until the next rebuild of the name list, even when another instance changes
 // the file meanwhile. The numbers and note of the current record are read from
-// the file when first asked for; that read, and every write, first confirms
-// that the rowid still holds the record the keyset names there.
+// the file when first asked for; that read, and every change or deletion of
+// the current record, first confirms that its rowid still holds the record
+// the keyset names there.
 //
 // Edits written to the current record are kept until the cursor next moves (or
 // Update is called), and only fields whose text really changed are written, so a
@@ -61,7 +62,8 @@ public:
     explicit Recordset(const std::filesystem::path &path);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
-    // A table nobody has written since the last read is not read again.
+    // A table no other program has written since the last read is not read
+    // again: the cursor's own writes are in the keyset already.
     void Requery();
 
     void MoveFirst();
