@@ -1,12 +1,17 @@
-// Orlavin at phone books of 0, 1,000, 10,000 and 100,000 contacts, each figure
-// also given as a ratio to the floor: a bare SQLite read of all names from the
-// same book on the same machine in the same run.
+// Orlavin at phone books of 0, 1,000, 10,000, 100,000 and 1,000,000 contacts
+// (--sizes=N,... for others), each figure also given as a ratio to the floor:
+// a bare SQLite read of all names from the same book on the same machine in
+// the same run.
 //
 // Start-up and peak memory are taken from a fresh process per start, which
 // runs the program's own entry (orlavinMain) in a folder holding the book and
-// reports once the name list has been painted with every name. Everything else
-// runs in this process on the offscreen platform.
+// reports once the name list has been painted with every name, and again once
+// the splash has been closed and the list rebuilt after it. A click on a
+// contact with a 100 MB note runs in a fresh process of its own too, for its
+// peak memory. Everything else runs in this process on the offscreen platform;
+// CPU figures are the process's CPU time over the same span as the time.
 
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "startup/Startup.h"
 #include "store/Recordset.h"
@@ -18,7 +23,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -27,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +41,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,11 +56,41 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr std::array<int, 4> Sizes{0, 1000, 10000, 100000};
+constexpr std::array<int, 5> DefaultSizes{0, 1000, 10000, 100000, 1000000};
+// The note of the contact clicked in the note benchmark.
+constexpr std::size_t HugeNote = 100 * 1000 * 1000;
 
 double seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The CPU time of this process, every thread, in seconds.
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Time and CPU time of one timed span, the CPU time kept as a counter.
+class Span
+{
+public:
+    Span() : m_wall(Clock::now()), m_cpu(cpuSeconds()) { }
+    void end(benchmark::State &state, double &cpuTotal) const
+    {
+        state.SetIterationTime(seconds(m_wall));
+        cpuTotal += cpuSeconds() - m_cpu;
+    }
+
+private:
+    Clock::time_point m_wall;
+    double m_cpu;
+};
+
+void setCpuCounter(benchmark::State &state, double cpuTotal)
+{
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = cpuTotal * 1e3 / double(state.iterations());
 }
 
 // A book of plausible contacts: names of 8 to 21 characters, one to three
@@ -116,7 +152,40 @@ public:
     {
         const fs::path file = root() / ("work-" + std::to_string(contacts) + ".mdb");
         fs::copy_file(original(contacts), file, fs::copy_options::overwrite_existing);
+        // On the disk before it is used: otherwise the first change synced to
+        // the disk waits for the whole copy to be written out.
+        const int fd = open(file.c_str(), O_RDONLY);
+        if (fd >= 0) {
+            fdatasync(fd);
+            close(fd);
+        }
         return file;
+    }
+
+    // Three contacts, the second with a note of HugeNote bytes in lines of
+    // some 70 characters, as another tool may have stored it.
+    const fs::path &hugeNote()
+    {
+        if (m_hugeNote.empty()) {
+            fs::create_directories(root() / "note-book");
+            m_hugeNote = root() / "note-book" / Recordset::FileName;
+            std::string note;
+            note.reserve(HugeNote);
+            for (int line = 0; note.size() < HugeNote; ++line)
+                note += "Line " + std::to_string(line) + ": call after six, ask for the night desk\r\n";
+            note.resize(HugeNote);
+            SQLite::Database db(m_hugeNote.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
+            SQLite::Statement insert(db, "INSERT INTO \"TelInfo\" VALUES (?, ?, ?)");
+            for (const char *name : {"Ann", "Big note", "Cid"}) {
+                insert.bind(1, name);
+                insert.bind(2, "5550100");
+                insert.bind(3, std::string(name) == "Big note" ? note : std::string("short"));
+                insert.exec();
+                insert.reset();
+            }
+        }
+        return m_hugeNote;
     }
 
 private:
@@ -124,6 +193,7 @@ private:
 
     QTemporaryDir m_dir;
     std::map<int, fs::path> m_books;
+    fs::path m_hugeNote;
 };
 
 // Runs the event loop until ready() holds; false after 30 s without.
@@ -166,23 +236,16 @@ struct Window {
     {
         list = form.findChild<QListView *>(QStringLiteral("LstName"));
         paints = new EventCounter(list->viewport(), QEvent::Paint);
-        QObject::connect(list->model(), &QAbstractItemModel::modelReset, [this] { ++resets; });
         form.show();
         // The activation has rebuilt the list by the time the window is active.
         ready = settle([&] { return QApplication::activeWindow() == &form && paints->count > 0; })
                 && rows() == contacts;
     }
     int rows() const { return list->model()->rowCount(); }
-    bool listPainted(int resetsBefore, int paintsBefore)
-    {
-        return settle([&] { return resets > resetsBefore && paints->count > paintsBefore; });
-    }
-
     fs::path file;
     Form1 form;
     QListView *list;
     EventCounter *paints;
-    int resets = 0;
     bool ready;
 };
 
@@ -287,7 +350,7 @@ void click(benchmark::State &state, Books &books, int contacts, int where)
     w.list->scrollTo(index);
     settle([] { return true; });
     const QPoint at = w.list->visualRect(index).center();
-    const auto *pane = w.form.findChild<QLabel *>(QStringLiteral("LstNumber"));
+    const auto *pane = w.form.findChild<DetailsPane *>(QStringLiteral("LstNumber"));
     for (auto _ : state) {
         w.list->selectionModel()->clear();
         QCoreApplication::processEvents();
@@ -314,45 +377,106 @@ void move(benchmark::State &state, Books &books, int contacts, int where)
     }
 }
 
-// An add through the File menu and the entry dialog, until the main window is
-// active again with the new name painted; a delete of the last name through the
-// File menu, until the list is painted. Each iteration does both and times one.
-void addOrDelete(benchmark::State &state, Books &books, int contacts, bool timeAdd)
+// Scrolling to the end: End pressed in the list just rebuilt, until the last
+// name is painted, chosen, with its details in the pane.
+void scrollEnd(benchmark::State &state, Books &books, int contacts)
 {
     Window w(books, contacts);
     if (!w.ready)
         return state.SkipWithError("the main window did not show its list");
-    auto *add = w.form.findChild<QAction *>(QStringLiteral("mnuFile0"));
-    auto *remove = w.form.findChild<QAction *>(QStringLiteral("mnuFile1"));
+    w.list->setFocus();
     for (auto _ : state) {
-        auto start = Clock::now();
-        const int resets = w.resets, paints = w.paints->count;
-        add->trigger();
+        w.list->scrollToTop();
+        w.form.refresh_List();
+        QCoreApplication::processEvents();
+        const int paints = w.paints->count;
+        const auto start = Clock::now();
+        QTest::keyClick(w.list, Qt::Key_End);
+        if (!settle([&] { return w.paints->count > paints; }))
+            return state.SkipWithError("the list was not painted");
+        state.SetIterationTime(seconds(start));
+    }
+    if (w.list->currentIndex().row() != contacts - 1)
+        state.SkipWithError("End did not choose the last name");
+}
+
+enum class Edit { Add, Modify, Delete };
+
+// Each iteration adds a contact through File/Add and the entry dialog,
+// changes its name through File/Modify, and deletes it through File/Delete,
+// and times one of the three: from OK (or, for a delete, the menu command)
+// until the list is painted again and the main window, where the dialog was
+// used, is active again.
+void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
+{
+    Window w(books, contacts);
+    if (!w.ready)
+        return state.SkipWithError("the main window did not show its list");
+    const auto action = [&w](int entry) { return w.form.findChild<QAction *>(QStringLiteral("mnuFile%1").arg(entry)); };
+    // Clicks the added name, at the end of the list.
+    const auto chooseAdded = [&] {
+        const QModelIndex last = w.list->model()->index(contacts, 0);
+        w.list->scrollTo(last);
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.list->visualRect(last).center());
+    };
+    const auto inDialog = [&w](QAction *command) -> QWidget * {
+        command->trigger();
         auto *dialog = w.form.findChild<QWidget *>(QStringLiteral("Form2"));
-        if (!settle([&] { return QApplication::activeWindow() == dialog; }))
-            return state.SkipWithError("the entry dialog did not become active");
+        return settle([&] { return QApplication::activeWindow() == dialog; }) ? dialog : nullptr;
+    };
+    // The list is rebuilt before the command returns: until it has been
+    // painted since, with the main window active again.
+    const auto listPainted = [&w](int paints, bool fromDialog) {
+        return settle([&] {
+            return w.paints->count > paints && (!fromDialog || QApplication::activeWindow() == &w.form);
+        });
+    };
+    double cpu = 0;
+    for (auto _ : state) {
+        QWidget *dialog = inDialog(action(0));
+        if (!dialog)
+            return state.SkipWithError("the entry dialog did not become active for an add");
         dialog->findChild<QLineEdit *>(QStringLiteral("txtName2"))->setText(QStringLiteral("Zander, Quentin"));
         dialog->findChild<QLineEdit *>(QStringLiteral("txtNumber2"))->setText(QStringLiteral("5550100 5550199"));
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("txtNote2"))->setPlainText(QStringLiteral("Added"));
+        int paints = w.paints->count;
+        std::optional<Span> span;
+        if (timed == Edit::Add)
+            span.emplace();
         dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        // The dialog's store rebuilds the list, and so does the main window's
-        // activation, which is over once the window is active.
-        if (!settle([&] {
-                return w.resets > resets && w.paints->count > paints && QApplication::activeWindow() == &w.form;
-            }))
+        if (!listPainted(paints, true) || w.rows() != contacts + 1)
             return state.SkipWithError("the main window did not show the added name");
-        if (timeAdd)
-            state.SetIterationTime(seconds(start));
+        if (span)
+            span->end(state, cpu);
+        span.reset();
 
-        w.list->setCurrentIndex(w.list->model()->index(contacts, 0));
-        start = Clock::now();
-        const int resetsBefore = w.resets, paintsBefore = w.paints->count;
-        remove->trigger();
-        if (!w.listPainted(resetsBefore, paintsBefore) || w.rows() != contacts)
+        chooseAdded();
+        dialog = inDialog(action(2));
+        if (!dialog)
+            return state.SkipWithError("the entry dialog did not become active for a modify");
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtName2"))->setText(QStringLiteral("Zander, Quincy"));
+        paints = w.paints->count;
+        if (timed == Edit::Modify)
+            span.emplace();
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        if (!listPainted(paints, true)
+            || w.list->model()->index(contacts, 0).data().toString() != QLatin1String("Zander, Quincy"))
+            return state.SkipWithError("the main window did not show the changed name");
+        if (span)
+            span->end(state, cpu);
+        span.reset();
+
+        chooseAdded();
+        paints = w.paints->count;
+        if (timed == Edit::Delete)
+            span.emplace();
+        action(1)->trigger();
+        if (!listPainted(paints, false) || w.rows() != contacts)
             return state.SkipWithError("the list did not lose the deleted name");
-        if (!timeAdd)
-            state.SetIterationTime(seconds(start));
+        if (span)
+            span->end(state, cpu);
     }
+    setCpuCounter(state, cpu);
 }
 
 // Peak memory (VmHWM) of this process, in bytes.
@@ -376,8 +500,17 @@ void quietOffscreenNotes()
     });
 }
 
-// In the started process: waits for the first paint of the name list holding
-// every name, then writes the peak memory to the parent and ends.
+// Writes a line "CPU-seconds peak-bytes" to the parent.
+void report(int fd)
+{
+    const std::string line = std::to_string(cpuSeconds()) + " " + std::to_string(peakMemory()) + "\n";
+    if (write(fd, line.data(), line.size()) < 0)
+        std::_Exit(2);
+}
+
+// In the started process: reports at the first paint of the name list holding
+// every name, then closes the splash with a key, as the user would, and
+// reports again once the main window is active again with its list rebuilt.
 int startupChild(const char *folder, int contacts, int reportFd)
 {
     static int expected;
@@ -386,18 +519,30 @@ int startupChild(const char *folder, int contacts, int reportFd)
     fd = reportFd;
     qAddPreRoutine([] {
         struct Watcher : QObject {
+            bool filled = false;
             bool eventFilter(QObject *watched, QEvent *event) override
             {
-                if (event->type() != QEvent::Paint || watched->objectName() != "qt_scrollarea_viewport")
+                if (filled && event->type() == QEvent::WindowActivate && watched->objectName() == "Form1") {
+                    // The activation rebuilds the list; then what it posted.
+                    QTimer::singleShot(0, [] {
+                        QCoreApplication::processEvents();
+                        report(fd);
+                        std::_Exit(0);
+                    });
+                    return false;
+                }
+                if (filled || event->type() != QEvent::Paint || watched->objectName() != "qt_scrollarea_viewport")
                     return false;
                 auto *list = qobject_cast<QListView *>(watched->parent());
                 if (list && list->objectName() == "LstName" && list->model()->rowCount() == expected) {
-                    // Reported once this paint has been done.
+                    filled = true;
+                    // Once this paint has been done.
                     QTimer::singleShot(0, [] {
-                        const std::string peak = std::to_string(peakMemory()) + "\n";
-                        if (write(fd, peak.data(), peak.size()) < 0)
-                            std::_Exit(2);
-                        std::_Exit(0);
+                        report(fd);
+                        for (QWidget *window : QApplication::topLevelWidgets()) {
+                            if (window->objectName() == "frmSplash")
+                                QTest::keyClick(window, Qt::Key_Return);
+                        }
                     });
                 }
                 return false;
@@ -412,52 +557,123 @@ int startupChild(const char *folder, int contacts, int reportFd)
     return orlavinMain(1, argv);
 }
 
-// Starts the program on a book; returns the seconds until its list was painted
-// and its peak memory, or a negative time when it failed.
-std::pair<double, long> startProgram(Books &books, int contacts)
+// What a started process reported: for each line, the seconds from the start
+// until it came, the process's CPU seconds and its peak memory.
+struct Report {
+    double seconds, cpu;
+    long peak;
+};
+
+// Starts this program with the arguments (after the report pipe's number,
+// which is added last) and collects its reports; none when it failed.
+std::vector<Report> startChild(std::vector<std::string> arguments)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return {-1, 0};
-    const std::string folder = books.original(contacts).parent_path().string();
-    const std::string count = std::to_string(contacts), fd = std::to_string(fds[1]);
-    std::vector<char *> argv{const_cast<char *>("orlavin_bench"), const_cast<char *>("--startup-child"),
-                             const_cast<char *>(folder.c_str()), const_cast<char *>(count.c_str()),
-                             const_cast<char *>(fd.c_str()), nullptr};
+        return {};
+    arguments.insert(arguments.begin(), "orlavin_bench");
+    arguments.push_back(std::to_string(fds[1]));
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const auto start = Clock::now();
     pid_t pid;
     if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        return {-1, 0};
+        return {};
     close(fds[1]);
-    std::string reply;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        reply += c;
-    const double took = seconds(start);
+    std::vector<Report> reports;
+    std::string line;
+    for (char c; read(fds[0], &c, 1) == 1;) {
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        const double took = seconds(start);
+        char *rest = nullptr;
+        const double cpu = std::strtod(line.c_str(), &rest);
+        reports.push_back({took, cpu, std::atol(rest)});
+        line.clear();
+    }
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (reply.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {-1, 0};
-    return {took, std::atol(reply.c_str())};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return reports;
 }
 
 void startup(benchmark::State &state, Books &books, int contacts)
 {
-    books.original(contacts);
+    const std::string folder = books.original(contacts).parent_path().string();
+    double peak = 0, whole = 0, cpu = 0, wholeCpu = 0;
+    for (auto _ : state) {
+        const std::vector<Report> reports = startChild({"--startup-child", folder, std::to_string(contacts)});
+        if (reports.size() != 2)
+            return state.SkipWithError("the program did not show its list, or not again after the splash");
+        state.SetIterationTime(reports[0].seconds);
+        whole += reports[1].seconds;
+        cpu += reports[0].cpu;
+        wholeCpu += reports[1].cpu;
+        peak = std::max(peak, double(reports[0].peak));
+    }
+    const double n = double(state.iterations());
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["whole_ms"] = whole * 1e3 / n;
+    state.counters["cpu_ms"] = cpu * 1e3 / n;
+    state.counters["whole_cpu_ms"] = wholeCpu * 1e3 / n;
+}
+
+// In the started process: the main window on the book with the huge note,
+// shown; the note's contact clicked, until the pane shows the note and has
+// been painted. Reports the click's seconds in place of the CPU time.
+int noteChild(const char *book, int reportFd)
+{
+    quietOffscreenNotes();
+    int argc = 1;
+    char name[] = "orlavin";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    Form1 form(book);
+    auto *list = form.findChild<QListView *>(QStringLiteral("LstName"));
+    auto *pane = form.findChild<DetailsPane *>(QStringLiteral("LstNumber"));
+    auto *panePaints = new EventCounter(pane->viewport(), QEvent::Paint);
+    form.show();
+    if (!settle([&] { return QApplication::activeWindow() == &form && list->model()->rowCount() == 3; }))
+        return 1;
+    settle([] { return true; });
+    const QPoint at = list->visualRect(list->model()->index(1, 0)).center();
+    const int paints = panePaints->count;
+    const auto start = Clock::now();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (!settle([&] { return panePaints->count > paints && !pane->shownText().isEmpty(); }))
+        return 1;
+    const double took = seconds(start);
+    const std::string line = std::to_string(took) + " " + std::to_string(peakMemory()) + "\n";
+    // Nothing of the note was cut off; checked after the peak was taken, as
+    // the check itself makes a copy of the whole text.
+    if (pane->text().size() < qsizetype(HugeNote))
+        return 1;
+    return write(reportFd, line.data(), line.size()) < 0 ? 2 : 0;
+}
+
+void noteClick(benchmark::State &state, Books &books, int)
+{
+    const std::string book = books.hugeNote().string();
     double peak = 0;
     for (auto _ : state) {
-        const auto [took, memory] = startProgram(books, contacts);
-        if (took < 0)
-            return state.SkipWithError("the program did not show its list");
-        state.SetIterationTime(took);
-        peak = std::max(peak, double(memory));
+        const std::vector<Report> reports = startChild({"--note-child", book});
+        if (reports.size() != 1)
+            return state.SkipWithError("the click did not show the note");
+        state.SetIterationTime(reports[0].cpu);
+        peak = std::max(peak, double(reports[0].peak));
     }
     state.counters["peak_MB"] = peak / 1e6;
 }
 
 // After Google Benchmark's own table, the figures by book size, as times and
-// as ratios to the floor of the same size, and the goals at the largest size.
+// as ratios to the floor of the same size, then the CPU times, and the goals
+// at the largest size.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -475,37 +691,34 @@ public:
             const std::string &name = run.run_name.function_name;
             const auto slash = name.find('/');
             const std::string what = name.substr(0, slash);
+            const double time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto counter = [&run](const char *key) {
+                const auto it = run.counters.find(key);
+                return it == run.counters.end() ? -1.0 : it->second.value;
+            };
+            if (what == "note_click") {
+                m_note = {time, counter("peak_MB")};
+                continue;
+            }
             const int size = std::stoi(name.substr(slash + 1));
-            m_figures[size][what] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (const auto peak = run.counters.find("peak_MB"); peak != run.counters.end())
-                m_peakMb[size] = peak->second.value;
+            m_figures[size][what] = time;
+            if (counter("peak_MB") >= 0)
+                m_peakMb[size] = counter("peak_MB");
+            if (counter("whole_ms") >= 0)
+                m_figures[size]["startup_whole"] = counter("whole_ms") / 1e3;
+            if (counter("cpu_ms") >= 0)
+                m_cpu[size][what] = counter("cpu_ms") / 1e3;
+            if (counter("whole_cpu_ms") >= 0)
+                m_cpu[size]["startup_whole"] = counter("whole_cpu_ms") / 1e3;
         }
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-18s", "ms (x floor)");
-        for (const auto &[size, figures] : m_figures)
-            std::printf("%24d", size);
-        std::printf("\n");
-        for (const char *what : Order) {
-            if (std::none_of(m_figures.begin(), m_figures.end(),
-                             [&](const auto &size) { return size.second.count(what) > 0; }))
-                continue;
-            std::printf("%-18s", what);
-            for (const auto &[size, figures] : m_figures) {
-                const auto it = figures.find(what);
-                const auto floor = figures.find("floor");
-                if (it == figures.end())
-                    std::printf("%24s", "-");
-                else if (floor == figures.end() || floor->second <= 0)
-                    std::printf("%24.3f", it->second * 1e3);
-                else
-                    std::printf("%15.3f (%5.1fx)", it->second * 1e3, it->second / floor->second);
-            }
-            std::printf("\n");
-        }
+        table("ms (x floor)", m_figures, true);
+        if (!m_cpu.empty())
+            table("CPU ms (x floor)", m_cpu, true);
         std::printf("%-18s", "peak memory MB");
         for (const auto &[size, figures] : m_figures) {
             if (const auto peak = m_peakMb.find(size); peak != m_peakMb.end())
@@ -520,55 +733,112 @@ public:
     bool failed = false;
 
 private:
-    static constexpr std::array<const char *, 13> Order{
-        "floor",       "startup",      "refresh_List", "activation", "activation_renamed",
-        "click_first", "click_middle", "click_last",   "move_first", "move_middle",
-        "move_last",   "add",          "delete"};
+    using Figures = std::map<int, std::map<std::string, double>>;
 
-    double figure(int size, const char *what) const
+    static constexpr std::array<const char *, 17> Order{
+        "floor",       "startup",      "startup_whole", "refresh_List", "activation", "activation_renamed",
+        "click_first", "click_middle", "click_last",    "move_first",   "move_middle", "move_last",
+        "scroll_end",  "add",          "modify",        "delete",       "note_click"};
+
+    void table(const char *title, const Figures &figures, bool ratios) const
     {
-        const auto s = m_figures.find(size);
-        if (s == m_figures.end())
+        std::printf("\n%-18s", title);
+        for (const auto &[size, unused] : m_figures)
+            std::printf("%24d", size);
+        std::printf("\n");
+        for (const char *what : Order) {
+            if (std::none_of(figures.begin(), figures.end(),
+                             [&](const auto &size) { return size.second.count(what) > 0; }))
+                continue;
+            std::printf("%-18s", what);
+            for (const auto &[size, unused] : m_figures) {
+                const double value = figure(figures, size, what);
+                const double floor = figure(m_figures, size, "floor");
+                if (value < 0)
+                    std::printf("%24s", "-");
+                else if (!ratios || floor <= 0)
+                    std::printf("%24.3f", value * 1e3);
+                else
+                    std::printf("%15.3f (%5.1fx)", value * 1e3, value / floor);
+            }
+            std::printf("\n");
+        }
+    }
+
+    static double figure(const Figures &figures, int size, const char *what)
+    {
+        const auto s = figures.find(size);
+        if (s == figures.end())
             return -1;
         const auto f = s->second.find(what);
         return f == s->second.end() ? -1 : f->second;
     }
 
-    void goal(const char *text, double value, double limit) const
+    static void goal(const std::string &text, double value, double limit)
     {
         if (value < 0 || limit < 0)
             return;
-        std::printf("  %-58s %10.3f <= %10.3f  %s\n", text, value, limit, value <= limit ? "met" : "MISSED");
+        std::printf("  %-66s %10.3f <= %8.3f  %s\n", text.c_str(), value, limit, value <= limit ? "met" : "MISSED");
     }
 
     void goals() const
     {
-        const int large = Sizes.back();
-        const double floor = figure(large, "floor");
-        if (floor < 0)
-            return;
+        if (m_figures.empty() || m_figures.rbegin()->first == 0)
+            return noteGoals();
+        const int large = m_figures.rbegin()->first;
+        const double floor = figure(m_figures, large, "floor");
+        if (floor <= 0)
+            return noteGoals();
         std::printf("\nGoals at %d contacts (floor %.3f ms):\n", large, floor * 1e3);
-        goal("activation / floor", figure(large, "activation") / floor, 1.5);
-        goal("refresh_List / floor", figure(large, "refresh_List") / floor, 1.5);
-        const double first = figure(large, "click_first"), last = figure(large, "click_last");
-        if (first > 0 && last > 0)
-            goal("click on the last name / on the first (10% noise allowed)", last / first, 1.1);
-        const double moveFirst = figure(large, "move_first"), moveLast = figure(large, "move_last");
-        if (moveFirst > 0 && moveLast > 0)
-            goal("move to the last position / to the first (10% noise)", moveLast / moveFirst, 1.1);
-        const double empty = figure(0, "startup"), full = figure(large, "startup");
-        if (empty > 0 && full > 0)
-            goal("start-up ms / (2 x empty book start-up + floor) ms", full * 1e3, (2 * empty + floor) * 1e3);
+        for (const char *edit : {"add", "modify", "delete"}) {
+            const std::string from = std::string(edit) == "delete" ? "the menu command" : "OK";
+            const double wall = figure(m_figures, large, edit);
+            goal(std::string(edit) + ": ms from " + from + " until the list is painted again",
+                 wall < 0 ? -1 : wall * 1e3, 100);
+            const double cpu = figure(m_cpu, large, edit), emptyCpu = figure(m_cpu, 0, edit);
+            if (cpu >= 0 && emptyCpu >= 0)
+                goal(std::string(edit) + ": CPU over the same at an empty book / floor", (cpu - emptyCpu) / floor, 1);
+        }
+        const double activation = figure(m_figures, large, "activation");
+        goal("activation, nothing changed elsewhere / floor", activation < 0 ? -1 : activation / floor, 0.2);
+        const double renamed = figure(m_figures, large, "activation_renamed");
+        goal("activation after another program renamed a contact / floor", renamed < 0 ? -1 : renamed / floor, 1.2);
+        for (const auto &[what, limit] : {std::pair{"startup", 1.5}, std::pair{"startup_whole", 2.0}}) {
+            const double full = figure(m_figures, large, what), empty = figure(m_figures, 0, what);
+            if (full >= 0 && empty >= 0)
+                goal(std::string(what == std::string("startup") ? "start-up to the filled list" : "whole start")
+                         + ": ms over the empty book's / floor",
+                     (full - empty) / floor, limit);
+        }
         const auto emptyPeak = m_peakMb.find(0), fullPeak = m_peakMb.find(large);
         if (emptyPeak != m_peakMb.end() && fullPeak != m_peakMb.end())
-            goal("peak memory growth over an empty book, MB", fullPeak->second - emptyPeak->second, 20);
+            goal("peak memory growth over an empty book, bytes a contact",
+                 (fullPeak->second - emptyPeak->second) * 1e6 / large, 80);
+        const double first = figure(m_figures, large, "click_first"), last = figure(m_figures, large, "click_last");
+        if (first > 0 && last > 0)
+            goal("click on the last name / on the first (10% noise allowed)", last / first, 1.1);
+        const double moveFirst = figure(m_figures, large, "move_first"), moveLast = figure(m_figures, large, "move_last");
+        if (moveFirst > 0 && moveLast > 0)
+            goal("move to the last position / to the first (10% noise)", moveLast / moveFirst, 1.1);
+        noteGoals();
     }
 
-    std::map<int, std::map<std::string, double>> m_figures;
+    void noteGoals() const
+    {
+        if (m_note.first < 0)
+            return;
+        std::printf("\nA contact with a note of %.0f MB:\n", double(HugeNote) / 1e6);
+        goal("click until the pane shows it, ms", m_note.first * 1e3, 1000);
+        goal("peak memory of the process / the note's size", m_note.second * 1e6 / double(HugeNote), 4);
+    }
+
+    Figures m_figures;
+    Figures m_cpu;
     std::map<int, double> m_peakMb;
+    std::pair<double, double> m_note{-1, -1};
 };
 
-void registerAll(Books &books)
+void registerAll(Books &books, const std::vector<int> &sizes)
 {
     const auto add = [&books](const std::string &what, int size, auto fn, auto... args) {
         const std::string name = what + "/" + std::to_string(size);
@@ -576,11 +846,14 @@ void registerAll(Books &books)
                    fn(state, books, size, args...);
                })->Unit(benchmark::kMillisecond);
     };
-    for (int size : Sizes) {
+    for (int size : sizes) {
         add("floor", size, floorRead);
         add("startup", size, startup)->UseManualTime()->Iterations(5);
         add("refresh_List", size, refreshList)->UseManualTime();
         add("activation", size, activation, false)->UseManualTime();
+        add("add", size, edit, Edit::Add)->UseManualTime();
+        add("modify", size, edit, Edit::Modify)->UseManualTime();
+        add("delete", size, edit, Edit::Delete)->UseManualTime();
         if (size == 0)
             continue;
         add("activation_renamed", size, activation, true)->UseManualTime();
@@ -590,9 +863,9 @@ void registerAll(Books &books)
         add("move_first", size, move, 0);
         add("move_middle", size, move, 1);
         add("move_last", size, move, 2);
-        add("add", size, addOrDelete, true)->UseManualTime();
-        add("delete", size, addOrDelete, false)->UseManualTime();
+        add("scroll_end", size, scrollEnd)->UseManualTime();
     }
+    add("note_click", int(HugeNote / 1000000), noteClick)->UseManualTime()->Iterations(1);
 }
 
 } // namespace
@@ -601,6 +874,25 @@ int main(int argc, char *argv[])
 {
     if (argc == 5 && std::string(argv[1]) == "--startup-child")
         return startupChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
+    if (argc == 4 && std::string(argv[1]) == "--note-child")
+        return noteChild(argv[2], std::atoi(argv[3]));
+
+    // --sizes=0,1000,...: the book sizes to measure, in place of the usual ones.
+    std::vector<int> sizes(DefaultSizes.begin(), DefaultSizes.end());
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--sizes=", 0) != 0)
+            continue;
+        sizes.clear();
+        for (std::size_t at = 8; at < argument.size();) {
+            const std::size_t comma = std::min(argument.find(',', at), argument.size());
+            sizes.push_back(std::stoi(argument.substr(at, comma - at)));
+            at = comma + 1;
+        }
+        std::copy(argv + i + 1, argv + argc + 1, argv + i);
+        --argc;
+        break;
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -612,7 +904,7 @@ int main(int argc, char *argv[])
     quietOffscreenNotes();
     QApplication app(argc, argv);
     Books books;
-    registerAll(books);
+    registerAll(books, sizes);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

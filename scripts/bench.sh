@@ -1,9 +1,10 @@
 #!/bin/bash
-# Builds Orlavin optimised and runs its benchmarks at 0, 1,000, 10,000 and
-# 100,000 contacts, then prints every figure as a ratio to the floor (a bare
-# SQLite read of all names) and the goals at 100,000 contacts, each the median
-# of three runs. Arguments go to the benchmark program, e.g.
-# --benchmark_filter=activation.
+# Builds Orlavin optimised and runs its benchmarks at 0, 1,000, 10,000, 100,000
+# and 1,000,000 contacts, then prints every figure with its ratio to the floor
+# (a bare SQLite read of all names) measured in the same run, the CPU times,
+# and the goals at the largest size, each the median of three runs. Arguments
+# go to the benchmark program, e.g. --benchmark_filter=activation, or
+# --sizes=0,5000000 for other book sizes.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 

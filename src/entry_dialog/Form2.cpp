@@ -91,7 +91,7 @@ void Form2::Activate()
             m_loaded = {txtName.Text(), txtNumber.Text(), txtNote.Text()};
         } catch (const StoreError &error) {
             m_loaded = {};
-            MsgBox(this, QString::fromStdString(error.what()));
+            storeFailed(error);
         }
     }
     // The dialog has no caption; screen readers name it by its heading.
@@ -102,6 +102,13 @@ void Form2::Activate()
         // back otherwise than they are stored.
         m_shown[i] = boxText(i);
     }
+}
+
+void Form2::storeFailed(const StoreError &error)
+{
+    if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
+        emit listOutdated();
+    MsgBox(this, QString::fromStdString(error.what()));
 }
 
 QString Form2::boxText(std::size_t box) const
@@ -135,7 +142,7 @@ void Form2::Command1_Click()
         // told while the typed values are still in the boxes.
         m_cursor.Update();
     } catch (const StoreError &error) {
-        MsgBox(this, QString::fromStdString(error.what()));
+        storeFailed(error);
         return;
     }
     emit stored();

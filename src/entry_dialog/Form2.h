@@ -26,10 +26,14 @@ public:
 signals:
     // A contact was written; the owner rebuilds its list and clears its pane.
     void stored();
+    // The contact at the edited position was changed or removed by another
+    // program; the owner brings its list up to date before the dialog says so.
+    void listOutdated();
 
 private:
     void Activate();
     void Command1_Click();
+    void storeFailed(const StoreError &error);
     QString boxText(std::size_t box) const;
     // The text to write for box i: what was loaded, byte for byte, unless the
     // user changed it.

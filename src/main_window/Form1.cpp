@@ -3,7 +3,9 @@
 #include "about/frmAbout.h"
 #include "entry_dialog/Form2.h"
 #include "main_window/ContactDetails.h"
+#include "main_window/DetailsPane.h"
 #include "main_window/NameListModel.h"
+#include "main_window/NameListView.h"
 #include "shared/ActivationWatcher.h"
 #include "shared/Look.h"
 #include "shared/Module1.h"
@@ -12,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QStyle>
 
@@ -60,34 +61,27 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     Label1 = heading(client, "Label1", "            Name / Identity", twipsRect(0, 45, 2700, 255));
     Label2 = heading(client, "Label2", "              Information", twipsRect(2760, 45, 2655, 255));
 
-    m_names = new NameListModel(this);
-    LstName = new QListView(client);
+    m_names = new NameListModel(Data1.keyset(), this);
+    LstName = new NameListView(client);
     LstName->setObjectName(QStringLiteral("LstName"));
     LstName->setAccessibleName(QStringLiteral("Names"));
     LstName->setGeometry(twipsRect(0, 360, 2700, 4140));
     LstName->setFont(sansFont(9.75, true));
     LstName->setSelectionMode(QAbstractItemView::SingleSelection);
     LstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LstName->setUniformItemSizes(true);
     LstName->setModel(m_names);
     paint(LstName, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
     // The pane follows the selection, whether a click or the keyboard made it.
     // The current index alone does not count: the view sets it on focus.
     connect(LstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form1::LstName_Click);
 
-    LstNumber = new QLabel(client);
+    LstNumber = new DetailsPane(client);
     LstNumber->setObjectName(QStringLiteral("LstNumber"));
     LstNumber->setGeometry(twipsRect(2760, 360, 2655, 4155));
     LstNumber->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LstNumber->setFont(sansFont(9.75, true));
-    LstNumber->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LstNumber->setTextFormat(Qt::PlainText);
-    LstNumber->setWordWrap(true);
-    paint(LstNumber, QPalette::Window, PaneBack, QPalette::WindowText, Qt::black);
-    // Reachable by Tab, so that a screen reader reads the details out, under
-    // the heading "Information".
-    LstNumber->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    LstNumber->setFocusPolicy(Qt::StrongFocus);
+    paint(LstNumber, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
+    // Read out under the heading "Information".
     Label2->setBuddy(LstNumber);
 
     File = menuBar()->addMenu(QStringLiteral("&File"));
@@ -132,15 +126,16 @@ Form1::~Form1()
 
 void Form1::refresh_List()
 {
-    // The list is replaced as a whole, so a failed read leaves it as it was,
-    // still matching the positions the cursor knows.
-    std::vector<std::string> names;
+    // Each record the loop passes becomes the list's next entry. An entry's
+    // name is read from the cursor's keyset, where every name is held once,
+    // so the loop only counts the entries; the list takes them once all have
+    // been read, and a failed read leaves it as it was.
+    std::int64_t entries = 0;
     try {
         Data1.Requery();
-        names.reserve(std::size_t(Data1.recordCount()));
         Data1.MoveFirst();
         while (!Data1.Eof()) {
-            names.push_back(txtName.Text());
+            ++entries;
             Data1.MoveNext();
         }
     } catch (const StoreError &error) {
@@ -148,7 +143,7 @@ void Form1::refresh_List()
         return;
     }
     // A list that kept its layout loses the selection as a rebuilt one does.
-    if (!m_names->setNames(std::move(names)))
+    if (!m_names->showEntries(entries))
         LstName->selectionModel()->clear();
 }
 
@@ -171,7 +166,7 @@ void Form1::LstName_Click()
     try {
         Data1.MoveFirst();
         Data1.Move(row);
-        LstNumber->setText(QString::fromStdString(contactDetails(txtNumber.Text(), txtNote.Text())));
+        LstNumber->setText(contactDetails(txtNumber.Text(), txtNote.Text()));
     } catch (const StoreError &error) {
         storeFailed(error);
     }
@@ -196,7 +191,7 @@ void Form1::mnuFile_Click(int index)
             break;
         }
         refresh_List();
-        LstNumber->clear();
+        LstNumber->setText({});
         break;
     case 2:
         if (txtName.Text().empty()) {
@@ -221,8 +216,9 @@ void Form1::showEntryDialog()
         m_entryDialog = new Form2(Data1, this);
         connect(m_entryDialog, &Form2::stored, this, [this] {
             refresh_List();
-            LstNumber->clear();
+            LstNumber->setText({});
         });
+        connect(m_entryDialog, &Form2::listOutdated, this, &Form1::listOutdated);
     }
     m_entryDialog->show();
     m_entryDialog->raise();
@@ -240,7 +236,16 @@ void Form1::mnuAbout_Click()
 
 void Form1::storeFailed(const StoreError &error)
 {
+    if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
+        listOutdated();
     MsgBox(this, QString::fromStdString(error.what()));
+}
+
+void Form1::listOutdated()
+{
+    // The pane may show the contact that is gone.
+    refresh_List();
+    LstNumber->setText({});
 }
 
 void Form1::closeEvent(QCloseEvent *event)

@@ -8,12 +8,13 @@
 #include <array>
 #include <filesystem>
 
+class DetailsPane;
 class Form2;
 class frmAbout;
 class NameListModel;
+class NameListView;
 class QAction;
 class QLabel;
-class QListView;
 class QMenu;
 
 // The main window: the name list, the details pane of the chosen contact and
@@ -43,7 +44,10 @@ private:
     void mnuFile_Click(int index);
     void mnuAbout_Click();
     void showEntryDialog();
+    // Tells the user; when what the windows show no longer matches the book,
+    // brings the list up to date first.
     void storeFailed(const StoreError &error);
+    void listOutdated();
 
     Recordset Data1;
     BoundField txtName{Data1, Field::Name};
@@ -52,9 +56,9 @@ private:
 
     QLabel *Label1;
     QLabel *Label2;
-    QListView *LstName;
+    NameListView *LstName;
     NameListModel *m_names;
-    QLabel *LstNumber;
+    DetailsPane *LstNumber;
     QMenu *File;
     std::array<QAction *, 6> mnuFile{};
     QAction *mnuAbout;

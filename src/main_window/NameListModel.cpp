@@ -1,44 +1,45 @@
 #include "main_window/NameListModel.h"
 
-#include <algorithm>
+#include "store/Keyset.h"
 
-bool NameListModel::setNames(std::vector<std::string> names)
+#include <algorithm>
+#include <climits>
+
+NameListModel::NameListModel(const Keyset &names, QObject *parent) : QAbstractListModel(parent), m_names(names) { }
+
+bool NameListModel::showEntries(std::int64_t entries)
 {
-    if (names.size() == m_names.size()) {
-        // As many rows as before: only the rows that changed are told, and the
-        // view keeps its layout of the rest.
-        const auto first = std::mismatch(names.begin(), names.end(), m_names.begin()).first;
-        if (first == names.end())
-            return false;
-        const auto last = std::mismatch(names.rbegin(), names.rend(), m_names.rbegin()).first;
-        const int from = int(first - names.begin());
-        const int to = int(names.rend() - last) - 1;
-        m_names = std::move(names);
-        emit dataChanged(index(from), index(to), {Qt::DisplayRole, Qt::AccessibleTextRole});
+    const int rows = int(std::min<std::int64_t>(entries, INT_MAX));
+    if (m_shown == m_names.revision() && rows == m_rows)
         return false;
-    }
+    // The view lays out a reset list without visiting its rows, so a reset
+    // costs no more than telling it which rows changed.
     beginResetModel();
-    m_names = std::move(names);
+    m_rows = rows;
+    m_shown = m_names.revision();
     endResetModel();
     return true;
 }
 
 QModelIndex NameListModel::index(int row, int column, const QModelIndex &parent) const
 {
-    const bool inside = row >= 0 && std::size_t(row) < m_names.size() && column == 0 && !parent.isValid();
+    const bool inside = row >= 0 && row < m_rows && column == 0 && !parent.isValid();
     return inside ? createIndex(row, 0) : QModelIndex();
 }
 
 int NameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_names.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant NameListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    // The cursor's own writes change the keyset before the list is rebuilt.
+    if (!index.isValid() || index.row() >= m_rows || index.row() >= m_names.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(m_names[static_cast<std::size_t>(index.row())]);
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const std::string_view name = m_names.name(index.row());
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
 #include "startup/CommandLine.h"
@@ -53,6 +54,7 @@ int orlavinMain(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
+    QAccessible::installFactory(accessibleDetailsPane);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
 #ifdef ORLAVIN_ACCESS_IMPORT

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "store/PhoneFile.h"
 
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -62,10 +63,19 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
     bool created = false;
     switch (detectPhoneFile(path)) {
-    case PhoneFileKind::Missing:
+    case PhoneFileKind::Missing: {
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            throw StoreError(name + " is a link to \"" + utf8(std::filesystem::read_symlink(path, ec))
+                             + "\", which does not exist. Nothing was created.");
+        // A relative name is looked up in a folder that may have been removed
+        // since the program was started there.
+        if (path.is_relative() && std::filesystem::current_path(ec).empty())
+            throw StoreError(name + " cannot be opened or created: the folder Orlavin was started in no longer exists.");
         createPhoneBook(path, name);
         created = true;
         break;
+    }
     case PhoneFileKind::Directory:
         throw StoreError(name + " is a folder, not a phone book file.");
     case PhoneFileKind::Unreadable:
@@ -94,17 +104,38 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
             throw StoreError(name + " holds \"TelInfo\" as a " + kind.getColumn(0).getString()
                              + ", not as a table." + LeftAsItIs);
 
-        std::array<bool, 3> found{};
+        std::vector<std::string> fields;
         SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
-        while (info.executeStep()) {
-            const std::string column = info.getColumn(1).getString();
-            for (std::size_t i = 0; i < FieldNames.size(); ++i)
-                found[i] = found[i] || sqlite3_stricmp(column.c_str(), FieldNames[i]) == 0;
+        while (info.executeStep())
+            fields.push_back(info.getColumn(1).getString());
+        const auto hasField = [&fields](const char *field) {
+            return std::any_of(fields.begin(), fields.end(),
+                               [field](const std::string &f) { return sqlite3_stricmp(f.c_str(), field) == 0; });
+        };
+        for (const char *column : FieldNames) {
+            if (!hasField(column))
+                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + column + "\"." + LeftAsItIs);
         }
-        for (std::size_t i = 0; i < FieldNames.size(); ++i) {
-            if (!found[i])
-                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + FieldNames[i] + "\"."
-                                 + LeftAsItIs);
+
+        // A field may take over a name SQL gives the row's own number: "rowid"
+        // would then name the field, which may hold one value in every row.
+        for (const char *alias : {"rowid", "_rowid_", "oid"}) {
+            if (!hasField(alias)) {
+                m_rowid = alias;
+                break;
+            }
+        }
+        if (m_rowid.empty())
+            throw StoreError(name + ": the table \"TelInfo\" has fields named \"rowid\", \"_rowid_\" and \"oid\", "
+                             "which hide the number by which this program tells its contacts apart." + LeftAsItIs);
+        try {
+            SQLite::Statement(*m_db, "SELECT " + m_rowid + " FROM \"TelInfo\"");
+        } catch (const SQLite::Exception &e) {
+            if (e.getErrorCode() != SQLITE_ERROR)
+                throw;
+            // The one table whose rows have no such number.
+            throw StoreError(name + ": the table \"TelInfo\" was made WITHOUT ROWID, so its rows lack the number "
+                             "by which this program tells its contacts apart." + LeftAsItIs);
         }
 
         Requery();
@@ -148,32 +179,28 @@ void Recordset::Requery()
 
 void Recordset::readKeyset()
 {
-    std::vector<std::int64_t> rowids;
-    std::vector<std::string> names;
-    // The book seldom changes size between two reads.
-    rowids.reserve(m_rowids.size());
-    names.reserve(m_names.size());
+    Keyset fresh;
+    fresh.reserveLike(m_keyset);
 
     // Read with SQLite's own calls: in a large book the wrapper's objects for
     // every column of every row cost more than the reading itself.
     sqlite3 *db = m_db->getHandle();
     sqlite3_stmt *statement = nullptr;
-    int result = sqlite3_prepare_v2(db, "SELECT rowid, \"Name\" FROM \"TelInfo\" ORDER BY rowid", -1, &statement,
-                                    nullptr);
+    const std::string sql = "SELECT " + m_rowid + ", \"Name\" FROM \"TelInfo\" ORDER BY " + m_rowid;
+    int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> scan(statement, sqlite3_finalize);
     if (result != SQLITE_OK)
         throw SQLite::Exception(db, result);
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        rowids.push_back(sqlite3_column_int64(statement, 0));
         // As bytes, so that a value stored as a blob keeps every byte.
         const auto *name = static_cast<const char *>(sqlite3_column_blob(statement, 1));
-        names.emplace_back(name ? name : "", std::size_t(sqlite3_column_bytes(statement, 1)));
+        const auto length = std::size_t(sqlite3_column_bytes(statement, 1));
+        fresh.append(sqlite3_column_int64(statement, 0), name ? std::string_view(name, length) : std::string_view());
     }
     if (result != SQLITE_DONE)
         throw SQLite::Exception(db, result);
 
-    m_rowids = std::move(rowids);
-    m_names = std::move(names);
+    m_keyset.replace(std::move(fresh));
 }
 
 void Recordset::MoveFirst()
@@ -194,7 +221,13 @@ void Recordset::Move(std::int64_t rows)
 
 void Recordset::MoveNext()
 {
-    Move(1);
+    // Every rebuild of the name list passes here once a record: without
+    // pending changes, a move is a step of the position.
+    if (hasPendingChanges())
+        saveChanges();
+    if (m_pos < recordCount())
+        ++m_pos;
+    m_loaded.reset();
 }
 
 bool Recordset::Eof() const
@@ -216,38 +249,39 @@ void Recordset::Update()
     }
     const auto text = [this](Field f) { return m_edits[index(f)].value_or(std::string()); };
     const std::string name = text(Field::Name);
-    m_scannedVersion.reset();
+    std::int64_t rowid = 0;
     try {
-        SQLite::Statement insert(*m_db,
-                                 "INSERT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
-        insert.bind(1, name);
-        insert.bind(2, text(Field::Number));
-        insert.bind(3, text(Field::Note));
-        insert.exec();
-    } catch (const SQLite::Exception &e) {
+        write(false, std::nullopt, [&] {
+            SQLite::Statement insert(*m_db,
+                                     "INSERT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
+            insert.bind(1, name);
+            insert.bind(2, text(Field::Number));
+            insert.bind(3, text(Field::Note));
+            const int added = insert.exec();
+            rowid = m_db->getLastInsertRowid();
+            return added;
+        });
+    } catch (const StoreError &) {
         discardChanges();
-        fail(e, Access::Write);
+        throw;
     }
-    m_rowids.push_back(m_db->getLastInsertRowid());
-    m_names.push_back(name);
+    m_keyset.insert(rowid, name);
     discardChanges();
 }
 
 void Recordset::Delete()
 {
+    // What the windows showed of the record, before the pending edits go.
+    const std::optional<Row> shown = m_loaded;
     discardChanges();
     if (!hasCurrent())
         return;
-    m_scannedVersion.reset();
-    try {
-        SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE rowid = ?");
-        remove.bind(1, m_rowids[m_pos]);
-        remove.exec();
-    } catch (const SQLite::Exception &e) {
-        fail(e, Access::Write);
-    }
-    m_rowids.erase(m_rowids.begin() + m_pos);
-    m_names.erase(m_names.begin() + m_pos);
+    write(true, shown, [this] {
+        SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE " + m_rowid + " = ?");
+        remove.bind(1, m_keyset.rowid(m_pos));
+        return remove.exec();
+    });
+    m_keyset.erase(m_pos);
     // The deleted record leaves no current record behind until the next move.
     m_pos = recordCount();
     m_loaded.reset();
@@ -261,7 +295,7 @@ std::string Recordset::value(Field field) const
     if (!hasCurrent())
         return {};
     if (field == Field::Name)
-        return m_names[m_pos];
+        return std::string(m_keyset.name(m_pos));
     return loaded()[index(field)];
 }
 
@@ -273,8 +307,15 @@ void Recordset::setValue(Field field, std::string text)
     }
     if (!hasCurrent())
         return;
-    const std::string &stored = field == Field::Name ? m_names[m_pos] : loaded()[index(field)];
-    if (text == stored)
+    bool same = false;
+    try {
+        same = field == Field::Name ? text == m_keyset.name(m_pos) : text == loaded()[index(field)];
+    } catch (const ChangedElsewhere &) {
+        // Edits already made belong to a record that is no longer there.
+        discardChanges();
+        throw;
+    }
+    if (same)
         m_edits[index(field)].reset();
     else
         m_edits[index(field)] = std::move(text);
@@ -285,32 +326,74 @@ bool Recordset::hasCurrent() const
     return m_pos >= 0 && m_pos < recordCount();
 }
 
-const std::array<std::string, 3> &Recordset::loaded() const
+std::optional<Recordset::Row> Recordset::readRow(std::int64_t rowid) const
+{
+    if (!m_readRow)
+        m_readRow.emplace(*m_db, "SELECT \"Name\", \"Phone No\", \"Note\" FROM \"TelInfo\" WHERE " + m_rowid + " = ?");
+    m_readRow->bind(1, rowid);
+    std::optional<Row> row;
+    if (m_readRow->executeStep()) {
+        row.emplace();
+        for (std::size_t i = 0; i < row->size(); ++i)
+            (*row)[i] = columnText(m_readRow->getColumn(static_cast<int>(i)));
+    }
+    m_readRow->reset();
+    return row;
+}
+
+const Recordset::Row &Recordset::loaded() const
 {
     if (m_loaded)
         return *m_loaded;
-    std::array<std::string, 3> row;
+    std::optional<Row> row;
     try {
-        if (!m_readRow)
-            m_readRow.emplace(*m_db, "SELECT \"Name\", \"Phone No\", \"Note\" FROM \"TelInfo\" WHERE rowid = ?");
-        m_readRow->bind(1, m_rowids[m_pos]);
-        // A record removed by another instance meanwhile reads as empty.
-        if (m_readRow->executeStep()) {
-            for (std::size_t i = 0; i < row.size(); ++i)
-                row[i] = columnText(m_readRow->getColumn(static_cast<int>(i)));
-        }
-        m_readRow->reset();
+        row = readRow(m_keyset.rowid(m_pos));
     } catch (const SQLite::Exception &e) {
         m_readRow.reset();
         fail(e, Access::Read);
     }
-    return m_loaded.emplace(std::move(row));
+    // SQLite gives the rowid of a removed last row to the next one added, so
+    // the rowid alone does not tell that the record is still the one listed.
+    if (!row || (*row)[index(Field::Name)] != m_keyset.name(m_pos))
+        throw ChangedElsewhere();
+    return m_loaded.emplace(std::move(*row));
+}
+
+void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std::function<int()> &change)
+{
+    sqlite3 *db = m_db->getHandle();
+    const int before = sqlite3_total_changes(db);
+    int changed = 0;
+    try {
+        // Immediate: no other program can write between the check and the change.
+        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+        if (onCurrent) {
+            const std::optional<Row> row = readRow(m_keyset.rowid(m_pos));
+            if (!row || (*row)[index(Field::Name)] != m_keyset.name(m_pos) || (shown && *row != *shown))
+                throw ChangedElsewhere();
+        }
+        changed = change();
+        // The record is there, as checked, yet a trigger or a conflict clause
+        // of the table may ignore the change.
+        if (changed == 0)
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " refused the change: a rule stored in it, such as a trigger, ignored it."
+                               " Nothing was changed.");
+        transaction.commit();
+    } catch (const SQLite::Exception &e) {
+        m_readRow.reset();
+        fail(e, Access::Write);
+    }
+    // A trigger may have changed further records; only a new read then
+    // tells the keyset how the table stands.
+    if (sqlite3_total_changes(db) - before != changed)
+        m_scannedVersion.reset();
 }
 
 void Recordset::saveChanges()
 {
     // Every move passes here; most have nothing to save.
-    if (!m_adding && std::none_of(m_edits.begin(), m_edits.end(), [](const auto &edit) { return edit.has_value(); }))
+    if (!hasPendingChanges())
         return;
     if (m_adding || !hasCurrent()) {
         // A move abandons a record being added.
@@ -322,31 +405,23 @@ void Recordset::saveChanges()
         if (m_edits[i])
             sql += std::string(sql.empty() ? "" : ", ") + "\"" + FieldNames[i] + "\" = ?";
     }
-    if (sql.empty())
-        return;
-
-    int changed = 0;
-    m_scannedVersion.reset();
     try {
-        SQLite::Statement update(*m_db, "UPDATE \"TelInfo\" SET " + sql + " WHERE rowid = ?");
-        int at = 1;
-        for (const auto &edit : m_edits) {
-            if (edit)
-                update.bind(at++, *edit);
-        }
-        update.bind(at, m_rowids[m_pos]);
-        changed = update.exec();
-    } catch (const SQLite::Exception &e) {
+        write(true, m_loaded, [&] {
+            SQLite::Statement update(*m_db, "UPDATE \"TelInfo\" SET " + sql + " WHERE " + m_rowid + " = ?");
+            int at = 1;
+            for (const auto &edit : m_edits) {
+                if (edit)
+                    update.bind(at++, *edit);
+            }
+            update.bind(at, m_keyset.rowid(m_pos));
+            return update.exec();
+        });
+    } catch (const StoreError &) {
         discardChanges();
-        fail(e, Access::Write);
-    }
-    if (changed == 0) {
-        discardChanges();
-        throw StoreError("The change was not saved: the contact was removed from the phone book "
-                         + quoted(m_path) + " meanwhile.");
+        throw;
     }
     if (const auto &name = m_edits[index(Field::Name)])
-        m_names[m_pos] = *name;
+        m_keyset.rename(m_pos, *name);
     discardChanges();
 }
 
@@ -357,6 +432,11 @@ void Recordset::discardChanges()
     m_loaded.reset();
 }
 
+Recordset::ChangedElsewhere::ChangedElsewhere()
+    : StoreError("This contact was changed or removed by another program. The list has been brought up to date.")
+{
+}
+
 void Recordset::fail(const SQLite::Exception &e, Access access) const
 {
     const bool writing = access == Access::Write;
@@ -364,6 +444,16 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
     const std::string lost = writing ? " The change was not saved." : "";
     switch (e.getErrorCode()) {
     case SQLITE_READONLY:
+        // SQLite refuses to write a file that no longer has the name it was
+        // opened by, rather than write where nobody would find it.
+        if (e.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
+            std::error_code ec;
+            if (!std::filesystem::exists(m_path, ec))
+                throw StoreError("The phone book " + quoted(m_path)
+                                 + " no longer exists: it was deleted or moved while Orlavin was running." + lost);
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " was replaced or moved while Orlavin was running." + lost);
+        }
         throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

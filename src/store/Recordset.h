@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Fields.h"
+#include "store/Keyset.h"
 #include "store/StoreError.h"
 
 #include <SQLiteCpp/Database.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +19,13 @@
 // The record cursor over "TelInfo" in the phone book file.
 //
 // Records are visited in the table's insertion order (rowid). The cursor keeps
-// a keyset, the rowids and names as they were at the last Requery, so that a
-// position means the same record until the next rebuild of the name list, even
-// when another instance changes the file meanwhile. The numbers and note of the
-// current record are read from the file when first asked for.
+// a keyset, the rowids and names as they were at the last Requery and as its
+// own writes changed them since, so that a position means the same record
+// until the next rebuild of the name list, even when another instance changes
+// the file meanwhile. The numbers and note of the current record are read from
+// the file when first asked for; that read, and every change or deletion of
+// the current record, first confirms that its rowid still holds the record
+// the keyset names there.
 //
 // Edits written to the current record are kept until the cursor next moves (or
 // Update is called), and only fields whose text really changed are written, so a
@@ -31,6 +36,16 @@ class Recordset
 public:
     static constexpr const char *FileName = "Phone.mdb";
 
+    // The record at the current position is no longer the one the keyset
+    // names there: another program removed or changed it since the keyset was
+    // read. Nothing was changed. Whoever catches it rebuilds the name list
+    // before showing what() to the user.
+    class ChangedElsewhere : public StoreError
+    {
+    public:
+        ChangedElsewhere();
+    };
+
     // Opens the phone book, creating it with an empty "TelInfo" when no file
     // stands at the path. An existing file is only read and written through
     // the engine, never created over or changed in structure. Throws
@@ -38,7 +53,8 @@ public:
     explicit Recordset(const std::filesystem::path &path);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
-    // A table nobody has written since the last read is not read again.
+    // A table no other program has written since the last read is not read
+    // again: the cursor's own writes are in the keyset already.
     void Requery();
 
     void MoveFirst();
@@ -55,31 +71,45 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
-    std::int64_t recordCount() const { return static_cast<std::int64_t>(m_rowids.size()); }
+    std::int64_t recordCount() const { return m_keyset.size(); }
+    // The records as the positions name them.
+    const Keyset &keyset() const { return m_keyset; }
 
 private:
+    using Row = std::array<std::string, 3>;
+
     bool hasCurrent() const;
+    bool hasPendingChanges() const { return m_adding || m_edits[0] || m_edits[1] || m_edits[2]; }
     void readKeyset();
     void saveChanges();
     void discardChanges();
-    const std::array<std::string, 3> &loaded() const;
+    const Row &loaded() const;
+    std::optional<Row> readRow(std::int64_t rowid) const;
+    // Makes one change, which returns how many rows it changed, in a
+    // transaction of its own. With onCurrent, only while the current record
+    // still holds what the windows showed of it: its name, and shown where
+    // they showed more. Throws StoreError when nothing was changed.
+    void write(bool onCurrent, const std::optional<Row> &shown, const std::function<int()> &change);
     enum class Access { Read, Write };
     // Throws the StoreError that tells the user what went wrong.
     [[noreturn]] void fail(const SQLite::Exception &e, Access access) const;
 
     std::filesystem::path m_path;
     std::unique_ptr<SQLite::Database> m_db;
+    // The table's name for a row's own number: "rowid", or "_rowid_" or
+    // "oid" where a field of the table has taken the name.
+    std::string m_rowid;
 
-    // SQLite's data_version when the keyset was read, while this cursor has
-    // written nothing since: the keyset then still matches the table.
+    // SQLite's data_version when the keyset was read: unchanged, no other
+    // program has written since, and the keyset, kept up to date with this
+    // cursor's own writes, still matches the table.
     std::optional<std::int64_t> m_scannedVersion;
-    std::vector<std::int64_t> m_rowids;
-    std::vector<std::string> m_names;
+    Keyset m_keyset;
     std::int64_t m_pos = 0;
 
     bool m_adding = false;
     std::array<std::optional<std::string>, 3> m_edits;
-    mutable std::optional<std::array<std::string, 3>> m_loaded;
+    mutable std::optional<Row> m_loaded;
     mutable std::optional<SQLite::Statement> m_readRow;
 };
 

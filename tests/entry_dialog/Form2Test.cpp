@@ -1,3 +1,4 @@
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextCursor>
 
+#include <filesystem>
 #include <optional>
 
 class Form2Test : public QObject
@@ -37,6 +39,10 @@ private slots:
     void unchangedValuesAreWrittenBackByteForByte();
     void theCloseBoxUnloadsWithoutStoring();
     void theMenuShortcutsActOnlyInTheMainWindow();
+    void aContactChangedElsewhereIsNeitherLoadedNorWritten_data();
+    void aContactChangedElsewhereIsNeitherLoadedNorWritten();
+    void aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays_data();
+    void aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays();
 
 private:
     void shortcut(Qt::Key key) { QTest::keyClick(h->form(), key, Qt::ControlModifier); }
@@ -303,6 +309,87 @@ void Form2Test::theMenuShortcutsActOnlyInTheMainWindow()
     QCOMPARE(stored(), Book);
     QCOMPARE(label("Label3"), QStringLiteral("Modify Information"));
     QVERIFY(h->form()->isVisible());
+}
+
+void Form2Test::aContactChangedElsewhereIsNeitherLoadedNorWritten_data()
+{
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("before the dialog loads it") << false;
+    QTest::newRow("while the dialog shows it") << true;
+}
+
+void Form2Test::aContactChangedElsewhereIsNeitherLoadedNorWritten()
+{
+    QFETCH(bool, whileOpen);
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 2);
+    // Another program removes Cy, and the next contact added takes its rowid.
+    const auto elsewhere = [&] {
+        h->changeFromAnotherProgram(
+            "DELETE FROM TelInfo WHERE Name = 'Cy'; INSERT INTO TelInfo VALUES ('Dan', '999', 'private')");
+    };
+    const QString changed = QStringLiteral(
+        "This contact was changed or removed by another program. The list has been brought up to date.");
+    if (whileOpen) {
+        QVERIFY(openDialog(Qt::Key_M));
+        elsewhere();
+        type(number(), "1");
+        QCOMPARE(h->messages([&] { pressOK(); }), QStringList(changed));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(number()->text(), QStringLiteral("4441"));
+    } else {
+        elsewhere();
+        QCOMPARE(h->messages([&] { QVERIFY(openDialog(Qt::Key_M)); }), QStringList(changed));
+        QCOMPARE(number()->text(), QString());
+        QCOMPARE(note()->toPlainText(), QString());
+    }
+    QCOMPARE(stored(), (std::vector<Row>{Book[0], Book[1], {"Dan", "999", "private"}}));
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Dan"}));
+}
+
+void Form2Test::aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("message"); // after the quoted path
+
+    const QString refused = " refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.";
+    QTest::newRow("a modify a trigger ignores")
+        << "CREATE TRIGGER keep BEFORE UPDATE ON TelInfo BEGIN SELECT RAISE(IGNORE); END" << false << refused;
+    QTest::newRow("an add a trigger ignores")
+        << "CREATE TRIGGER none BEFORE INSERT ON TelInfo BEGIN SELECT RAISE(IGNORE); END" << true << refused;
+#ifndef Q_OS_WIN // where a file in use cannot be deleted
+    QTest::newRow("an add to a book deleted meanwhile")
+        << QString() << true
+        << " no longer exists: it was deleted or moved while Orlavin was running. The change was not saved.";
+#endif
+}
+
+void Form2Test::aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, adding);
+    QFETCH(QString, message);
+    QVERIFY(h->open(Book));
+    if (!adding)
+        clickRow(h->list(), 1);
+    QVERIFY(openDialog(adding ? Qt::Key_A : Qt::Key_M));
+    if (sql.isEmpty())
+        std::filesystem::remove(h->book());
+    else
+        h->changeFromAnotherProgram(sql.toStdString());
+    if (adding)
+        type(name(), "Dee");
+    type(note(), "typed");
+
+    const QString book = QString::fromStdString(h->book().string());
+    QCOMPARE(h->messages([&] { pressOK(); }), QStringList("The phone book \"" + book + "\"" + message));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(name()->text(), adding ? QStringLiteral("Dee") : QStringLiteral("Bob"));
+    QCOMPARE(note()->toPlainText(), QStringLiteral("typed"));
+    if (!sql.isEmpty())
+        QCOMPARE(stored(), Book);
+    QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Cy"}));
 }
 
 QTEST_MAIN(Form2Test)

@@ -1,4 +1,5 @@
 #include "main_window/ContactDetails.h"
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
 
@@ -12,11 +13,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 class Form1Test : public QObject
@@ -40,6 +45,15 @@ private slots:
     void returningFromAnotherApplicationDoesNotRebuild();
     void aMessageBoxDoesNotCountAsAnotherWindow();
     void exitEndsTheProgramAndHidesEveryWindow();
+    void aStaleEntryShowsAndDeletesNoOtherContact_data();
+    void aStaleEntryShowsAndDeletesNoOtherContact();
+    void aDeleteThatCannotBeMadeIsTold_data();
+    void aDeleteThatCannotBeMadeIsTold();
+    void endAndHomeActAtTheFirstPressAfterARebuild();
+    void everyEntryOfALongListCanBeReached();
+    void thePaneScrollsAndWrapsWhatDoesNotFit_data();
+    void thePaneScrollsAndWrapsWhatDoesNotFit();
+    void aHugeNoteIsShownAPartAtATimeAndWhole();
 
 private:
     std::optional<WindowHarness> h;
@@ -192,16 +206,19 @@ void Form1Test::returningFromAnotherOwnWindowRebuildsTheList()
     QVERIFY(h->list()->selectionModel()->selectedIndexes().isEmpty());
 
     // Renames far apart: the view, and so the screen and a screen reader, are
-    // told of every renamed row.
+    // told of every renamed row, row by row or by a reset of the whole list.
     QSignalSpy told(h->list()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(h->list()->model(), &QAbstractItemModel::modelReset);
     h->changeFromAnotherProgram("UPDATE TelInfo SET Name = Name || '!' WHERE rowid IN (1, 3, 4)");
     QVERIFY(activate(&other));
     QVERIFY(activate(h->form()));
     QCOMPARE(h->names(), QStringList({"Ann!", "Bobby", "Ann!", "Cy!"}));
     for (int renamed : {0, 2, 3}) {
-        const bool toldOfIt = std::any_of(told.begin(), told.end(), [renamed](const QList<QVariant> &signal) {
-            return signal[0].toModelIndex().row() <= renamed && renamed <= signal[1].toModelIndex().row();
-        });
+        const bool toldOfIt = !reset.isEmpty()
+                              || std::any_of(told.begin(), told.end(), [renamed](const QList<QVariant> &signal) {
+                                     return signal[0].toModelIndex().row() <= renamed
+                                            && renamed <= signal[1].toModelIndex().row();
+                                 });
         QVERIFY2(toldOfIt, qPrintable(QStringLiteral("row %1 was renamed unseen").arg(renamed)));
     }
 }
@@ -238,6 +255,180 @@ void Form1Test::exitEndsTheProgramAndHidesEveryWindow()
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!h->form()->isVisible());
     QVERIFY(!dialog->isVisible());
+}
+
+void Form1Test::aStaleEntryShowsAndDeletesNoOtherContact_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("deleting");
+
+    const QString reused = "DELETE FROM TelInfo WHERE Name = 'Cid'; INSERT INTO TelInfo VALUES ('Dan', '999', 'private')";
+    QTest::newRow("removed, then clicked") << "DELETE FROM TelInfo WHERE Name = 'Cid'" << false;
+    QTest::newRow("its rowid given to another, then clicked") << reused << false;
+    QTest::newRow("renamed, then clicked") << "UPDATE TelInfo SET Name = 'Dan' WHERE Name = 'Cid'" << false;
+    QTest::newRow("clicked, its rowid given to another, then deleted") << reused << true;
+    QTest::newRow("clicked, given another number, then deleted")
+        << "UPDATE TelInfo SET \"Phone No\" = '4' WHERE Name = 'Cid'" << true;
+}
+
+void Form1Test::aStaleEntryShowsAndDeletesNoOtherContact()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, deleting);
+    QVERIFY(h->open({{"Ann", "1", ""}, {"Bob", "2", ""}, {"Cid", "3", "Cid's note"}}));
+    if (deleting)
+        clickRow(h->list(), 2);
+    // Another program, while the list still shows Cid.
+    h->changeFromAnotherProgram(sql.toStdString());
+    const std::vector<Row> after = readPhoneBook(h->book());
+
+    const QStringList messages = h->messages([&] {
+        if (deleting)
+            h->trigger("mnuFile1");
+        else
+            clickRow(h->list(), 2);
+    });
+
+    QCOMPARE(messages, QStringList("This contact was changed or removed by another program. "
+                                   "The list has been brought up to date."));
+    QCOMPARE(readPhoneBook(h->book()), after);
+    QStringList names;
+    for (const Row &row : after)
+        names << QString::fromStdString(row.name);
+    QCOMPARE(listEntries(h->list()), names);
+    QCOMPARE(h->pane()->text(), QString());
+    QCOMPARE(h->messages([&] { h->trigger("mnuFile1"); }), QStringList{"No name is selected to delete !!"});
+}
+
+void Form1Test::aDeleteThatCannotBeMadeIsTold_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("message");
+
+    // After the quoted path of the book.
+    QTest::newRow("a trigger ignores it")
+        << "CREATE TRIGGER stay BEFORE DELETE ON TelInfo BEGIN SELECT RAISE(IGNORE); END"
+        << " refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.";
+#ifndef Q_OS_WIN // where a file in use cannot be deleted
+    QTest::newRow("the book was deleted")
+        << QString() << " no longer exists: it was deleted or moved while Orlavin was running. The change was not saved.";
+#endif
+}
+
+void Form1Test::aDeleteThatCannotBeMadeIsTold()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, message);
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 1);
+    const QString shown = h->pane()->text();
+    if (sql.isEmpty())
+        std::filesystem::remove(h->book());
+    else
+        h->changeFromAnotherProgram(sql.toStdString());
+
+    const QString book = QString::fromStdString(h->book().string());
+    QCOMPARE(h->messages([&] { h->trigger("mnuFile1"); }), QStringList("The phone book \"" + book + "\"" + message));
+    QCOMPARE(listEntries(h->list()), QStringList({"Ann", "Bob", "Ann"}));
+    QCOMPARE(h->pane()->text(), shown);
+    if (!sql.isEmpty())
+        QCOMPARE(readPhoneBook(h->book()), Book);
+}
+
+void Form1Test::endAndHomeActAtTheFirstPressAfterARebuild()
+{
+    QVERIFY(h->open(Book));
+    QWidget other;
+    other.show();
+    for (const auto &[key, row] : {std::pair{Qt::Key_End, 2}, std::pair{Qt::Key_Home, 0}}) {
+        clickRow(h->list(), 1);
+        QVERIFY(activate(&other));
+        QVERIFY(activate(h->form()));
+        QVERIFY(h->list()->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(h->list(), key);
+        QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), row);
+        QCOMPARE(h->pane()->text(), QString::fromStdString(contactDetails(Book[std::size_t(row)].number,
+                                                                       Book[std::size_t(row)].note)));
+    }
+}
+
+void Form1Test::everyEntryOfALongListCanBeReached()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back({"Name " + std::to_string(i), std::to_string(i), ""});
+    QVERIFY(h->open(rows));
+    const QScrollBar *bar = h->list()->verticalScrollBar();
+    const int shown = h->list()->viewport()->height() / h->list()->visualRect(h->list()->model()->index(0, 0)).height();
+    // Right from the start, without the list having been scrolled.
+    QCOMPARE(bar->maximum(), 200 - shown);
+    QCOMPARE(h->list()->indexAt(QPoint(5, 5)).row(), 0);
+
+    QTest::keyClick(h->list(), Qt::Key_End);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(h->list()->viewport()->rect().contains(h->list()->visualRect(h->list()->model()->index(199, 0))));
+    QTest::keyClick(h->list(), Qt::Key_PageUp);
+    QCOMPARE(h->list()->currentIndex().row(), 199 - (shown - 1));
+    QCOMPARE(h->pane()->text(), QString::fromStdString(contactDetails(std::to_string(199 - (shown - 1)), "")));
+
+    clickRow(h->list(), 120);
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), 120);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 120\r\n"));
+}
+
+void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("scrolls");
+
+    QString lines;
+    for (int i = 1; i <= 60; ++i)
+        lines += QStringLiteral("line %1\r\n").arg(i);
+    QTest::newRow("a short note") << "call after six" << false;
+    QTest::newRow("more lines than fit") << lines << true;
+    QTest::newRow("a word wider than the pane") << QString(120, QLatin1Char('W')) << false;
+    QTest::newRow("a word longer than the pane holds") << QString(3000, QLatin1Char('W')) << true;
+}
+
+void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit()
+{
+    QFETCH(QString, note);
+    QFETCH(bool, scrolls);
+    QVERIFY(h->open({{"Ann", "1", note.toStdString()}}));
+    clickRow(h->list(), 0);
+    (void)h->form()->grab();
+
+    QTRY_COMPARE(h->pane()->verticalScrollBar()->isVisible(), scrolls);
+    QCOMPARE(h->pane()->horizontalScrollBar()->maximum(), 0);
+    // Scrolled to the end, the pane's last line is the note's.
+    h->pane()->verticalScrollBar()->setValue(h->pane()->verticalScrollBar()->maximum());
+    const QTextBlock last = h->pane()->document()->lastBlock();
+    const QTextLayout *layout = last.layout();
+    QVERIFY(layout && layout->lineCount() > 0);
+    for (int i = 0; i < layout->lineCount(); ++i)
+        QVERIFY(layout->lineAt(i).naturalTextWidth() <= h->pane()->viewport()->width());
+    QCOMPARE(h->pane()->toPlainText().right(10), QString(note).remove(QLatin1Char('\r')).right(10));
+}
+
+void Form1Test::aHugeNoteIsShownAPartAtATimeAndWhole()
+{
+    std::string note;
+    for (int i = 0; note.size() < 2'000'000; ++i)
+        note += "line " + std::to_string(i) + " of a note another program stored\r\n";
+    QVERIFY(h->open({{"Ann", "1", note}}));
+    clickRow(h->list(), 0);
+    const QString whole = QString::fromStdString(contactDetails("1", note));
+    QCOMPARE(h->pane()->text(), whole);
+    QVERIFY(h->pane()->shownText().size() < whole.size() / 10);
+
+    // Scrolling to the end of what is shown brings the next part, until all is.
+    QScrollBar *bar = h->pane()->verticalScrollBar();
+    for (int i = 0; i < 1000 && h->pane()->shownText() != whole; ++i) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(h->pane()->shownText(), whole);
+    QCOMPARE(h->pane()->toPlainText(), QString(whole).remove(QLatin1Char('\r')));
 }
 
 QTEST_MAIN(Form1Test)

@@ -4,6 +4,7 @@
 
 #include "WindowHarness.h"
 #include "main_window/ContactDetails.h"
+#include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>

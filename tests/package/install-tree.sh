@@ -56,6 +56,7 @@ while IFS='|' read -r setting folder; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ -e "$pb" ] || fail "with $case the phone book is not at $pb"
+    [ "$(stat -c %a "$folder")" = 700 ] || fail "with $case $folder is not private to the user"
     [ -e "$work/elsewhere/Phone.mdb" ] && fail "with $case the phone book went to the starting folder"
     rm -rf "$work/elsewhere/Phone.mdb" "$home/.local" "$work/data"
 done <<CASES
@@ -63,5 +64,24 @@ XDG_DATA_HOME=$work/data|$work/data/orlavin
 |$home/.local/share/orlavin
 XDG_DATA_HOME=relative|$home/.local/share/orlavin
 CASES
+
+# With neither HOME nor XDG_DATA_HOME there is no data folder: the launcher
+# says so and starts nothing, rather than make one under "/".
+stray=
+for dir in /.local /.local/share /.local/share/orlavin; do
+    [ -e "$dir" ] || { stray=$dir; break; }
+done
+message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$exec_line" 2>&1 >/dev/null) \
+    && fail "without HOME and XDG_DATA_HOME the launcher did not refuse"
+case $message in
+*"neither HOME nor XDG_DATA_HOME is set"*) ;;
+*) fail "without HOME and XDG_DATA_HOME the launcher said: $message" ;;
+esac
+if [ -n "$stray" ] && [ -e /.local/share/orlavin ]; then
+    fail "without HOME and XDG_DATA_HOME the launcher made /.local/share/orlavin"
+    rm -rf "$stray"
+fi
+[ -e "$work/elsewhere/Phone.mdb" ] && fail "without HOME and XDG_DATA_HOME a phone book was made"
 
 exit $failed

@@ -83,3 +83,20 @@ TEST(StartupFaults, ABookThatCannotBeUsedIsToldAndEndsTheProgram)
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
     }
 }
+
+TEST(StartupFaults, AStartInAFolderRemovedMeanwhileSaysSo)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows lets no program's current folder be removed";
+#endif
+    ScratchDir dir;
+    fs::create_directory(dir.file("gone"));
+    fs::current_path(dir.file("gone"));
+    fs::remove(dir.file("gone"));
+
+    EXPECT_EQ(runProgram(), 1);
+
+    fs::current_path(dir.path());
+    EXPECT_EQ(shownMessages, QStringList("Orlavin: The phone book \"Phone.mdb\" cannot be opened or created: the "
+                                         "folder Orlavin was started in no longer exists."));
+}

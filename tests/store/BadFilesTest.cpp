@@ -116,7 +116,22 @@ const BadFile badFiles[] = {
                    "CREATE VIEW TelInfo AS SELECT * FROM People");
      },
      " holds \"TelInfo\" as a view, not as a table."},
+    {"a table without rowid",
+     [](const fs::path &f) {
+         sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT PRIMARY KEY, \"Phone No\" TEXT, \"Note\" TEXT) WITHOUT ROWID");
+     },
+     ": the table \"TelInfo\" was made WITHOUT ROWID, so its rows lack the number by which this program tells "
+     "its contacts apart."},
+    {"a table whose fields take every name of the rowid",
+     [](const fs::path &f) {
+         sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT, rowid, _rowid_, OID);"
+                   "INSERT INTO TelInfo VALUES ('Ann', '1', '', 1, 1, 1)");
+     },
+     ": the table \"TelInfo\" has fields named \"rowid\", \"_rowid_\" and \"oid\", which hide the number by "
+     "which this program tells its contacts apart."},
     {"a folder", [](const fs::path &f) { fs::create_directory(f); }, " is a folder, not a phone book file."},
+    {"a link to a file that does not exist", [](const fs::path &f) { fs::create_symlink("Gone.mdb", f); },
+     " is a link to \"Gone.mdb\", which does not exist. Nothing was created."},
     {"a named pipe", [](const fs::path &f) { ::mkfifo(f.c_str(), 0600); },
      " is not a phone book of this program (it is not an SQLite database)."},
 };

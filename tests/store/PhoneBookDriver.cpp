@@ -153,6 +153,10 @@ int main(int argc, char *argv[])
                 answer(windows->remove(row()));
             else
                 answer({"error", "unknown command: " + line});
+        } catch (const Recordset::ChangedElsewhere &error) {
+            // As the windows do: the list is brought up to date, then told.
+            windows->list();
+            answer({"error", error.what()});
         } catch (const StoreError &error) {
             answer({"error", error.what()});
         }

@@ -5,6 +5,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 const std::vector<Row> ThreeContacts = {
@@ -27,10 +30,23 @@ void moveTo(Recordset &cursor, std::int64_t position)
     cursor.Move(position);
 }
 
+// File / Add in the entry dialog, with a name only.
+void addNamed(Recordset &cursor, const std::string &name)
+{
+    cursor.AddNew();
+    cursor.setValue(Field::Name, name);
+    cursor.Update();
+}
+
 std::string sqlValue(const std::filesystem::path &file, const std::string &sql)
 {
     SQLite::Database db(file.string());
     return db.execAndGet(sql).getString();
+}
+
+void sqlite(const std::filesystem::path &file, const char *sql)
+{
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
 }
 
 class RecordsetTest : public ::testing::Test
@@ -212,6 +228,199 @@ TEST_F(RecordsetTest, AChangeToARecordRemovedMeanwhileIsReportedNotLost)
     EXPECT_NO_THROW(cursor.Requery());
     EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Ann"}));
 }
+
+TEST_F(RecordsetTest, AFieldNamedRowidDoesNotStandForTheRowsOwnNumber)
+{
+    sqlite(book, "CREATE TABLE TelInfo (rowid INTEGER, \"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT);"
+                 "INSERT INTO TelInfo VALUES (1, 'Ann', '1', 'a'), (1, 'Bob', '2', 'b'), (1, 'Cy', '3', 'c')");
+    Recordset cursor(book);
+    moveTo(cursor, 0);
+    cursor.setValue(Field::Note, "changed");
+    moveTo(cursor, 1);
+    cursor.Delete();
+    EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{{"Ann", "1", "changed"}, {"Cy", "3", "c"}}));
+    EXPECT_EQ(sqlValue(book, "SELECT group_concat(rowid) FROM TelInfo"), "1,1");
+}
+
+TEST_F(RecordsetTest, AChangeTheBookIgnoresIsToldAndChangesNothing)
+{
+    makePhoneBook(book, ThreeContacts);
+    sqlite(book, "CREATE TRIGGER keep BEFORE UPDATE ON TelInfo BEGIN SELECT RAISE(IGNORE); END;"
+                 "CREATE TRIGGER stay BEFORE DELETE ON TelInfo BEGIN SELECT RAISE(IGNORE); END;"
+                 "CREATE TRIGGER none BEFORE INSERT ON TelInfo BEGIN SELECT RAISE(IGNORE); END");
+    Recordset cursor(book);
+    const std::function<void()> changes[] = {
+        [&] {
+            moveTo(cursor, 1);
+            cursor.setValue(Field::Number, "999");
+            cursor.MoveFirst();
+        },
+        [&] {
+            moveTo(cursor, 1);
+            cursor.Delete();
+        },
+        [&] {
+            addNamed(cursor, "Dee");
+        },
+    };
+    for (const auto &change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "no failure was told";
+        } catch (const StoreError &e) {
+            EXPECT_EQ(std::string(e.what()), "The phone book \"" + book.string()
+                                                 + "\" refused the change: a rule stored in it, such as a trigger, "
+                                                   "ignored it. Nothing was changed.");
+        }
+        EXPECT_EQ(readPhoneBook(book), ThreeContacts);
+        cursor.Requery();
+        EXPECT_EQ(names(cursor), (std::vector<std::string>{"Ann", "Bob", "Ann"}));
+    }
+}
+
+TEST_F(RecordsetTest, OwnChangesKeepPositionsAsAFreshReadFindsThem)
+{
+    const struct {
+        const char *what;
+        const char *sql;
+    } tables[] = {
+        // SQLite then gives a new contact a free rowid below the largest.
+        {"the largest rowid taken", "INSERT INTO TelInfo (rowid, \"Name\") VALUES (9223372036854775807, 'Last')"},
+        {"a trigger adding a contact to each one added",
+         "CREATE TRIGGER twin AFTER INSERT ON TelInfo WHEN new.\"Name\" NOT LIKE 'Twin%' "
+         "BEGIN INSERT INTO TelInfo (\"Name\") VALUES ('Twin of ' || new.\"Name\"); END"},
+        {"a trigger removing Bob with any contact removed",
+         "CREATE TRIGGER pair AFTER DELETE ON TelInfo BEGIN DELETE FROM TelInfo WHERE \"Name\" = 'Bob'; END"},
+    };
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.what);
+        ScratchDir scratch;
+        const auto file = scratch.file("Phone.mdb");
+        makePhoneBook(file, ThreeContacts);
+        sqlite(file, table.sql);
+        Recordset cursor(file);
+        addNamed(cursor, "Dee");
+        cursor.Requery();
+        Recordset fresh(file);
+        EXPECT_EQ(names(cursor), names(fresh));
+        moveTo(cursor, 0);
+        cursor.Delete();
+        cursor.Requery();
+        Recordset freshAfterDelete(file);
+        EXPECT_EQ(names(cursor), names(freshAfterDelete));
+    }
+}
+
+TEST_F(RecordsetTest, ABookRemovedOrReplacedMeanwhileIsToldAsSuch)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows lets no file in use be deleted or replaced";
+#endif
+    const struct {
+        const char *what;
+        std::function<void(const std::filesystem::path &)> change;
+        const char *message; // after the quoted path
+    } cases[] = {
+        {"deleted", [](const auto &f) { std::filesystem::remove(f); },
+         " no longer exists: it was deleted or moved while Orlavin was running. The change was not saved."},
+        {"replaced",
+         [](const auto &f) {
+             std::filesystem::rename(f, f.string() + ".old");
+             makePhoneBook(f, {});
+         },
+         " was replaced or moved while Orlavin was running. The change was not saved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        const auto file = scratch.file("Phone.mdb");
+        makePhoneBook(file, ThreeContacts);
+        Recordset cursor(file);
+        moveTo(cursor, 0);
+        cursor.value(Field::Number);
+        c.change(file);
+        const std::string message = "The phone book \"" + file.string() + "\"" + c.message;
+        try {
+            addNamed(cursor, "Dee");
+            ADD_FAILURE() << "the add was not refused";
+        } catch (const StoreError &e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        moveTo(cursor, 0);
+        try {
+            cursor.Delete();
+            ADD_FAILURE() << "the delete was not refused";
+        } catch (const StoreError &e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        // Nothing was made at the book's place.
+        EXPECT_EQ(std::filesystem::exists(file), std::string(c.what) == "replaced");
+    }
+}
+
+// Another program's change to the last of Ann, Bob, Cid, made while the list
+// still shows Cid at position 2.
+struct ChangeElsewhere {
+    const char *what;
+    const char *sql;
+    // Whether the record at the position then still reads as the listed Cid.
+    bool stillReads;
+};
+
+class ChangedElsewhereTest : public ::testing::TestWithParam<ChangeElsewhere>
+{
+protected:
+    void SetUp() override
+    {
+        makePhoneBook(book, {{"Ann", "1", "a"}, {"Bob", "2", "b"}, {"Cid", "3", "c"}});
+        cursor.emplace(book);
+        // As the click shows it.
+        moveTo(*cursor, 2);
+        ASSERT_EQ(cursor->value(Field::Number), "3");
+        SQLite::Database(book.string(), SQLite::OPEN_READWRITE).exec(GetParam().sql);
+        after = readPhoneBook(book);
+    }
+
+    ScratchDir dir;
+    std::filesystem::path book = dir.file("Phone.mdb");
+    std::optional<Recordset> cursor;
+    std::vector<Row> after;
+};
+
+TEST_P(ChangedElsewhereTest, IsReadOnlyWhileItIsStillTheListedContact)
+{
+    moveTo(*cursor, 2);
+    if (GetParam().stillReads)
+        EXPECT_EQ(cursor->value(Field::Number), "4");
+    else
+        EXPECT_THROW(cursor->value(Field::Number), Recordset::ChangedElsewhere);
+}
+
+TEST_P(ChangedElsewhereTest, IsNotDeleted)
+{
+    EXPECT_THROW(cursor->Delete(), Recordset::ChangedElsewhere);
+    EXPECT_EQ(readPhoneBook(book), after);
+}
+
+TEST_P(ChangedElsewhereTest, IsNotChanged)
+{
+    cursor->setValue(Field::Note, "mine");
+    EXPECT_THROW(cursor->MoveFirst(), Recordset::ChangedElsewhere);
+    EXPECT_EQ(readPhoneBook(book), after);
+    // Nothing is left pending to fail the next move.
+    EXPECT_NO_THROW(cursor->Requery());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedElsewhereTest,
+    ::testing::Values(
+        ChangeElsewhere{"removed", "DELETE FROM TelInfo WHERE Name = 'Cid'", false},
+        ChangeElsewhere{"removed, its rowid given to the next contact added",
+                        "DELETE FROM TelInfo WHERE Name = 'Cid'; INSERT INTO TelInfo VALUES ('Dan', '999', 'private')",
+                        false},
+        ChangeElsewhere{"renamed", "UPDATE TelInfo SET Name = 'Dan' WHERE Name = 'Cid'", false},
+        ChangeElsewhere{"given another number", "UPDATE TelInfo SET \"Phone No\" = '4' WHERE Name = 'Cid'", true}),
+    [](const auto &info) { return std::to_string(info.index); });
 
 TEST_F(RecordsetTest, ABookInAFolderWithANonAsciiNameIsMadeThereAndNamedRightInMessages)
 {

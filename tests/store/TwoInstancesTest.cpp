@@ -98,11 +98,11 @@ TEST_F(TwoInstances, APositionMeansTheRecordTheListShowedThereWhateverTheOtherDi
     EXPECT_EQ(second().ask("list"), "names\tBob\tCyd\tDee\tEve");
     EXPECT_EQ(second().ask("delete\t3"), "ok");
 
-    // A change to a contact the other removed meanwhile is told, not stored.
-    EXPECT_EQ(first().ask("show\t3"), "row\tEve\t\t");
+    // A change to a contact the other removed meanwhile is told, not stored,
+    // and the list is brought up to date.
     EXPECT_EQ(first().ask("modify\t3\tEva\t5\te"),
-              "error\tThe change was not saved: the contact was removed from the phone book \"" + book.string()
-                  + "\" meanwhile.");
+              "error\tThis contact was changed or removed by another program. The list has been brought up to date.");
+    EXPECT_EQ(first().ask("show\t2"), "row\tDee\t444\td");
     EXPECT_EQ(first().ask("delete\t1"), "ok");
     EXPECT_EQ(first().ask("list"), "names\tBob\tDee");
     EXPECT_EQ(readPhoneBook(book), (std::vector<Row>{{"Bob", "222", "b"}, {"Dee", "444", "d"}}));

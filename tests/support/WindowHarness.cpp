@@ -62,9 +62,9 @@ QListView *WindowHarness::list(Where where)
     return find<QListView>(form(), QStringLiteral("LstName"), where);
 }
 
-QLabel *WindowHarness::pane(Where where)
+DetailsPane *WindowHarness::pane(Where where)
 {
-    return find<QLabel>(form(), QStringLiteral("LstNumber"), where);
+    return find<DetailsPane>(form(), QStringLiteral("LstNumber"), where);
 }
 
 QStringList WindowHarness::names(Where where)

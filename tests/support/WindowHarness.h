@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "main_window/DetailsPane.h"
 
 #include <QAbstractItemView>
 #include <QObject>
@@ -72,7 +73,7 @@ public:
     T *find(const QObject *parent, const QString &name, Where where = Where::here());
 
     QListView *list(Where where = Where::here());
-    QLabel *pane(Where where = Where::here());
+    DetailsPane *pane(Where where = Where::here());
     QStringList names(Where where = Where::here());
     // The entry dialog, once the main window has made it.
     QWidget *entryDialog(Where where = Where::here());

@@ -1,0 +1,112 @@
+#include "main_window/DetailsPane.h"
+
+#include <QAccessibleWidget>
+#include <QScrollBar>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+// Bytes handed to the view at a time: many screens of text, yet laid out in
+// a moment.
+constexpr std::size_t PartSize = 64 * 1024;
+
+class AccessiblePane : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePane(DetailsPane *pane) : QAccessibleWidget(pane, QAccessible::StaticText) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const DetailsPane *>(widget())->shownText()
+                                      : QAccessibleWidget::text(t);
+    }
+    // Read as one text: its scroll bars are no parts of it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+} // namespace
+
+DetailsPane::DetailsPane(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    // Reachable by Tab, so that a screen reader reads the details out; Tab
+    // moves on from here, as it does from a label.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+    setLineWrapMode(WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DetailsPane::showMoreNearTheEnd);
+}
+
+void DetailsPane::setText(std::string text)
+{
+    m_text = std::move(text);
+    m_shown = 0;
+    m_shown = partEnd();
+    // Straight into the document: the view's own setPlainText also applies
+    // the character format to the whole text anew, which doubles its cost.
+    document()->setPlainText(QString::fromUtf8(m_text.data(), qsizetype(m_shown)));
+    verticalScrollBar()->setValue(0);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void DetailsPane::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    // The text keeps the place it had in the label the pane once was: a
+    // framed label insets it by half an "x".
+    if (event->type() == QEvent::FontChange)
+        document()->setDocumentMargin(fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+}
+
+QString DetailsPane::text() const
+{
+    return QString::fromStdString(m_text);
+}
+
+QString DetailsPane::shownText() const
+{
+    return QString::fromUtf8(m_text.data(), qsizetype(m_shown));
+}
+
+std::size_t DetailsPane::partEnd() const
+{
+    std::size_t end = std::min(m_text.size(), m_shown + PartSize);
+    // Never within a character's bytes, nor between a CR and its LF, which
+    // the view would take for two line breaks.
+    while (end < m_text.size()
+           && ((static_cast<unsigned char>(m_text[end]) & 0xC0) == 0x80 || (m_text[end] == '\n' && m_text[end - 1] == '\r')))
+        ++end;
+    return end;
+}
+
+void DetailsPane::showMoreNearTheEnd()
+{
+    const QScrollBar *bar = verticalScrollBar();
+    if (m_shown == m_text.size() || bar->value() < bar->maximum() - bar->pageStep())
+        return;
+    // Added to the last paragraph shown, so that the view wraps it as if it
+    // had been given whole.
+    const std::size_t end = partEnd();
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QString::fromUtf8(m_text.data() + m_shown, qsizetype(end - m_shown)));
+    m_shown = end;
+}
+
+QAccessibleInterface *accessibleDetailsPane(const QString &, QObject *object)
+{
+    auto *pane = qobject_cast<DetailsPane *>(object);
+    return pane ? new AccessiblePane(pane) : nullptr;
+}
