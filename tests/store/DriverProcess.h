@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
+#include <QProcess>
 
 #include <filesystem>
 #include <string>
@@ -30,11 +30,5 @@ public:
     static std::string command(const std::vector<std::string> &fields);
 
 private:
-    bool readMore(int timeoutMs);
-    void reap();
-
-    pid_t m_pid = -1;
-    int m_in = -1;
-    int m_out = -1;
-    std::string m_buffer;
+    QProcess m_process;
 };
