@@ -8,10 +8,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <fstream>
 #include <functional>
@@ -132,7 +128,7 @@ const BadFile badFiles[] = {
     {"a folder", [](const fs::path &f) { fs::create_directory(f); }, " is a folder, not a phone book file."},
     {"a link to a file that does not exist", [](const fs::path &f) { fs::create_symlink("Gone.mdb", f); },
      " is a link to \"Gone.mdb\", which does not exist. Nothing was created."},
-    {"a named pipe", [](const fs::path &f) { ::mkfifo(f.c_str(), 0600); },
+    {"a named pipe", [](const fs::path &f) { makeNamedPipe(f); },
      " is not a phone book of this program (it is not an SQLite database)."},
 };
 
@@ -174,34 +170,18 @@ TEST(BadFile, LockedByAnotherProgramIsRefusedAfterAWaitAndLeftAsItWas)
     const fs::path file = dir.file(Recordset::FileName);
     makePhoneBook(file, {{"Ann", "123", ""}});
 
-    // Another program holds the file exclusively until the pipe closes.
-    int locked[2];
-    int release[2];
-    ASSERT_EQ(pipe(locked), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        close(locked[0]);
-        close(release[1]);
-        SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
-        db.exec("BEGIN EXCLUSIVE");
-        char byte = 1;
-        // Holds the lock until the test closes its end of the pipe.
-        const bool released = write(locked[1], &byte, 1) == 1 && read(release[0], &byte, 1) == 0;
-        _exit(released ? 0 : 1);
+    std::map<std::string, std::string> before;
+    std::string message;
+    {
+        // Another program holds the file exclusively until the end of the block.
+        const HoldingProcess other([&](const std::function<void()> &hold) {
+            SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+            db.exec("BEGIN EXCLUSIVE");
+            hold();
+        });
+        before = folder(dir.path());
+        message = openingMessage(file);
     }
-    close(locked[1]);
-    close(release[0]);
-    char byte = 0;
-    ASSERT_EQ(read(locked[0], &byte, 1), 1);
-    const auto before = folder(dir.path());
-
-    const std::string message = openingMessage(file);
-
-    close(release[1]);
-    waitpid(holder, nullptr, 0);
-    close(locked[0]);
     EXPECT_EQ(message,
               "The phone book \"" + file.string() + "\" is in use by another program. Close it there and start again.");
     EXPECT_EQ(folder(dir.path()), before);

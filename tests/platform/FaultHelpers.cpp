@@ -6,12 +6,17 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
+#include <system_error>
+#include <type_traits>
 
 namespace fs = std::filesystem;
 
@@ -74,6 +79,58 @@ std::optional<std::string> asUnprivileged(const std::function<std::string()> &wo
         return std::nullopt;
     }
     return result;
+}
+
+static_assert(std::is_same_v<pid_t, int>, "HoldingProcess keeps the child's pid as an int");
+
+HoldingProcess::HoldingProcess(const std::function<void(const std::function<void()> &hold)> &take)
+{
+    int held[2];
+    int release[2];
+    if (pipe2(held, O_CLOEXEC) != 0 || pipe2(release, O_CLOEXEC) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    m_child = fork();
+    if (m_child < 0)
+        throw std::system_error(errno, std::generic_category(), "fork");
+    if (m_child == 0) {
+        close(held[0]);
+        close(release[1]);
+        try {
+            take([&] {
+                char byte = 1;
+                if (write(held[1], &byte, 1) == 1)
+                    while (read(release[0], &byte, 1) < 0 && errno == EINTR) { }
+            });
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "The holding process failed: %s\n", error.what());
+        }
+        // The test framework's exit handlers, which the child inherited, are
+        // the parent's to run.
+        _exit(0);
+    }
+    close(held[1]);
+    close(release[0]);
+    m_release = release[1];
+    char byte = 0;
+    const bool holding = read(held[0], &byte, 1) == 1;
+    close(held[0]);
+    if (!holding) {
+        close(m_release);
+        waitpid(m_child, nullptr, 0);
+        throw std::runtime_error("the holding process took nothing");
+    }
+}
+
+HoldingProcess::~HoldingProcess()
+{
+    close(m_release);
+    waitpid(m_child, nullptr, 0);
+}
+
+void makeNamedPipe(const fs::path &path)
+{
+    if (mkfifo(path.c_str(), 0600) != 0)
+        throw std::system_error(errno, std::generic_category(), "mkfifo " + path.string());
 }
 
 SmallDisk::SmallDisk(const fs::path &folder, std::size_t bytes) : m_folder(folder)

@@ -11,6 +11,26 @@
 // its user.
 std::optional<std::string> asUnprivileged(const std::function<std::string()> &work, std::string &skipReason);
 
+// A child process that takes something, a lock on a file say, and holds it
+// until this is destroyed. take() runs in the child and calls hold() once it
+// has what it holds; the constructor returns then. Throws when the child could
+// not be started or take() failed.
+class HoldingProcess
+{
+public:
+    explicit HoldingProcess(const std::function<void(const std::function<void()> &hold)> &take);
+    ~HoldingProcess();
+    HoldingProcess(const HoldingProcess &) = delete;
+    HoldingProcess &operator=(const HoldingProcess &) = delete;
+
+private:
+    int m_child = -1;
+    int m_release = -1; // closed, the child lets go and ends
+};
+
+// Makes a named pipe (FIFO) at path; throws when it cannot.
+void makeNamedPipe(const std::filesystem::path &path);
+
 // A tmpfs of a few pages mounted over a new folder in a mount namespace of
 // this thread's own, so that no one else sees it and it goes with the process.
 class SmallDisk
