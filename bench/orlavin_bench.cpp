@@ -26,15 +26,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -46,10 +43,9 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -151,14 +147,17 @@ public:
     fs::path copy(int contacts)
     {
         const fs::path file = root() / ("work-" + std::to_string(contacts) + ".mdb");
-        fs::copy_file(original(contacts), file, fs::copy_options::overwrite_existing);
-        // On the disk before it is used: otherwise the first change synced to
-        // the disk waits for the whole copy to be written out.
-        const int fd = open(file.c_str(), O_RDONLY);
-        if (fd >= 0) {
-            fdatasync(fd);
-            close(fd);
-        }
+        // QSaveFile syncs what it wrote before it puts the file in place, so the
+        // copy is on the disk before it is used: otherwise the first change
+        // synced to the disk waits for the whole copy to be written out.
+        QFile from(QString::fromStdString(original(contacts).string()));
+        QSaveFile to(QString::fromStdString(file.string()));
+        if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot copy " + original(contacts).string());
+        while (!from.atEnd())
+            to.write(from.read(1 << 20));
+        if (!to.commit())
+            throw std::runtime_error("cannot write " + file.string());
         return file;
     }
 
@@ -500,23 +499,26 @@ void quietOffscreenNotes()
     });
 }
 
-// Writes a line "CPU-seconds peak-bytes" to the parent.
-void report(int fd)
+// Writes a line to the parent, which reads the started process's output.
+void report(const std::string &line)
 {
-    const std::string line = std::to_string(cpuSeconds()) + " " + std::to_string(peakMemory()) + "\n";
-    if (write(fd, line.data(), line.size()) < 0)
+    if (std::fputs((line + "\n").c_str(), stdout) < 0 || std::fflush(stdout) != 0)
         std::_Exit(2);
+}
+
+// Reports "CPU-seconds peak-bytes".
+void reportUse()
+{
+    report(std::to_string(cpuSeconds()) + " " + std::to_string(peakMemory()));
 }
 
 // In the started process: reports at the first paint of the name list holding
 // every name, then closes the splash with a key, as the user would, and
 // reports again once the main window is active again with its list rebuilt.
-int startupChild(const char *folder, int contacts, int reportFd)
+int startupChild(const char *folder, int contacts)
 {
     static int expected;
-    static int fd;
     expected = contacts;
-    fd = reportFd;
     qAddPreRoutine([] {
         struct Watcher : QObject {
             bool filled = false;
@@ -526,7 +528,7 @@ int startupChild(const char *folder, int contacts, int reportFd)
                     // The activation rebuilds the list; then what it posted.
                     QTimer::singleShot(0, [] {
                         QCoreApplication::processEvents();
-                        report(fd);
+                        reportUse();
                         std::_Exit(0);
                     });
                     return false;
@@ -538,7 +540,7 @@ int startupChild(const char *folder, int contacts, int reportFd)
                     filled = true;
                     // Once this paint has been done.
                     QTimer::singleShot(0, [] {
-                        report(fd);
+                        reportUse();
                         for (QWidget *window : QApplication::topLevelWidgets()) {
                             if (window->objectName() == "frmSplash")
                                 QTest::keyClick(window, Qt::Key_Return);
@@ -564,51 +566,40 @@ struct Report {
     long peak;
 };
 
-// Starts this program with the arguments (after the report pipe's number,
-// which is added last) and collects its reports; none when it failed.
-std::vector<Report> startChild(std::vector<std::string> arguments)
+// Starts this program with the arguments and collects the reports on its
+// output; none when it failed.
+std::vector<Report> startChild(const QStringList &arguments)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    arguments.insert(arguments.begin(), "orlavin_bench");
-    arguments.push_back(std::to_string(fds[1]));
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto start = Clock::now();
-    pid_t pid;
-    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0)
-        return {};
-    close(fds[1]);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     std::vector<Report> reports;
-    std::string line;
-    for (char c; read(fds[0], &c, 1) == 1;) {
-        if (c != '\n') {
-            line += c;
-            continue;
+    const auto readReports = [&] {
+        while (child.canReadLine()) {
+            const double took = seconds(start);
+            const QByteArray line = child.readLine();
+            char *rest = nullptr;
+            const double cpu = std::strtod(line.constData(), &rest);
+            reports.push_back({took, cpu, std::atol(rest)});
         }
-        const double took = seconds(start);
-        char *rest = nullptr;
-        const double cpu = std::strtod(line.c_str(), &rest);
-        reports.push_back({took, cpu, std::atol(rest)});
-        line.clear();
-    }
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    };
+    while (child.waitForReadyRead(-1))
+        readReports();
+    // What it wrote just before it ended.
+    child.waitForFinished(-1);
+    readReports();
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
     return reports;
 }
 
 void startup(benchmark::State &state, Books &books, int contacts)
 {
-    const std::string folder = books.original(contacts).parent_path().string();
+    const QString folder = QString::fromStdString(books.original(contacts).parent_path().string());
     double peak = 0, whole = 0, cpu = 0, wholeCpu = 0;
     for (auto _ : state) {
-        const std::vector<Report> reports = startChild({"--startup-child", folder, std::to_string(contacts)});
+        const std::vector<Report> reports = startChild({"--startup-child", folder, QString::number(contacts)});
         if (reports.size() != 2)
             return state.SkipWithError("the program did not show its list, or not again after the splash");
         state.SetIterationTime(reports[0].seconds);
@@ -627,7 +618,7 @@ void startup(benchmark::State &state, Books &books, int contacts)
 // In the started process: the main window on the book with the huge note,
 // shown; the note's contact clicked, until the pane shows the note and has
 // been painted. Reports the click's seconds in place of the CPU time.
-int noteChild(const char *book, int reportFd)
+int noteChild(const char *book)
 {
     quietOffscreenNotes();
     int argc = 1;
@@ -649,17 +640,18 @@ int noteChild(const char *book, int reportFd)
     if (!settle([&] { return panePaints->count > paints && !pane->shownText().isEmpty(); }))
         return 1;
     const double took = seconds(start);
-    const std::string line = std::to_string(took) + " " + std::to_string(peakMemory()) + "\n";
+    const std::string line = std::to_string(took) + " " + std::to_string(peakMemory());
     // Nothing of the note was cut off; checked after the peak was taken, as
     // the check itself makes a copy of the whole text.
     if (pane->text().size() < qsizetype(HugeNote))
         return 1;
-    return write(reportFd, line.data(), line.size()) < 0 ? 2 : 0;
+    report(line);
+    return 0;
 }
 
 void noteClick(benchmark::State &state, Books &books, int)
 {
-    const std::string book = books.hugeNote().string();
+    const QString book = QString::fromStdString(books.hugeNote().string());
     double peak = 0;
     for (auto _ : state) {
         const std::vector<Report> reports = startChild({"--note-child", book});
@@ -872,10 +864,10 @@ void registerAll(Books &books, const std::vector<int> &sizes)
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && std::string(argv[1]) == "--startup-child")
-        return startupChild(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));
-    if (argc == 4 && std::string(argv[1]) == "--note-child")
-        return noteChild(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::string(argv[1]) == "--startup-child")
+        return startupChild(argv[2], std::atoi(argv[3]));
+    if (argc == 3 && std::string(argv[1]) == "--note-child")
+        return noteChild(argv[2]);
 
     // --sizes=0,1000,...: the book sizes to measure, in place of the usual ones.
     std::vector<int> sizes(DefaultSizes.begin(), DefaultSizes.end());
