@@ -1,25 +1,18 @@
 #pragma once
 
-// One value of a row of an Access table, as the reader in JetRead.cpp takes
-// it from the page the library has just read.
+// One value of a row of an Access table, as the reader takes it from the page
+// the library has just read.
 
-#include "access_import/JetRead.h"
-
-// glib.h must come before mdbtools.h in C++.
-#include <glib.h>
-#include <mdbtools.h>
+#include "jet_reader/JetScan.h"
 
 namespace jet {
 
-// Throws the ReadError of a file that cannot be read as it stands.
-[[noreturn]] inline void damaged()
-{
-    throw ReadError{ReadProblem::Damaged};
-}
+// The value of column col in field, a field of a row of rowColumns columns
+// that the library has just cracked on its current page. Throws ReadError
+// when the stored bytes cannot be that column's value.
+Value cellValue(const File &file, const MdbColumn *col, const MdbField &field, unsigned rowColumns);
 
-// The value of column col in field, a field of the row the library has just
-// cracked on its current page. Throws ReadError when the stored bytes cannot
-// be that column's value.
-Value cellValue(MdbHandle *mdb, const MdbColumn *col, const MdbField &field);
+// Text as the file keeps it, in UTF-8.
+std::string text(const File &file, std::string_view stored);
 
 } // namespace jet
