@@ -161,6 +161,7 @@ private:
     std::intptr_t m_process = -1;
     std::intptr_t m_output = -1;
     std::intptr_t m_job = -1;
+    bool m_killed = false;
     bool m_ended = false;
 };
 

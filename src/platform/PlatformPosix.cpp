@@ -389,13 +389,13 @@ ChildProcess::Output ChildProcess::read(std::string &into, std::chrono::millisec
 {
     const auto deadline = std::chrono::steady_clock::now() + silence;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{static_cast<int>(m_output), POLLIN, 0};
-        const int n = ::poll(&ready, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0)
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             return Output::Silent;
+        pollfd ready{static_cast<int>(m_output), POLLIN, 0};
+        const int n = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (n == 0 || (n < 0 && errno == EINTR))
+            continue;
         char buffer[64 * 1024];
         const ssize_t got = n < 0 ? -1 : ::read(static_cast<int>(m_output), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
@@ -409,8 +409,8 @@ ChildProcess::Output ChildProcess::read(std::string &into, std::chrono::millisec
 
 void ChildProcess::kill()
 {
-    if (!m_ended)
-        ::kill(static_cast<pid_t>(m_process), SIGKILL);
+    if (!m_ended && ::kill(static_cast<pid_t>(m_process), SIGKILL) == 0)
+        m_killed = true;
 }
 
 int ChildProcess::wait()

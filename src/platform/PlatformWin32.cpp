@@ -439,8 +439,8 @@ ChildProcess::Output ChildProcess::read(std::string &into, std::chrono::millisec
 
 void ChildProcess::kill()
 {
-    if (!m_ended)
-        TerminateProcess(handleOf(m_process), 1);
+    if (!m_ended && TerminateProcess(handleOf(m_process), 1))
+        m_killed = true;
 }
 
 int ChildProcess::wait()
@@ -453,7 +453,7 @@ int ChildProcess::wait()
     CloseHandle(handleOf(m_process));
     m_ended = true;
     // A crash ends a program with the exception's code, such as 0xC0000005.
-    return status >= 0xC0000000 ? -1 : static_cast<int>(status);
+    return m_killed || status >= 0xC0000000 ? -1 : static_cast<int>(status);
 }
 
 ReportOutput ReportOutput::take()

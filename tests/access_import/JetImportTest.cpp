@@ -49,6 +49,12 @@ const std::string Kept = "Phone (Access original).mdb";
                             "ORLAVIN_JET_FIXTURES)";                                                             \
     } while (false)
 
+// A file as messages name it: quoted, with the system's separators.
+std::string shown(const fs::path &file)
+{
+    return '"' + utf8(fs::path(file).make_preferred()) + '"';
+}
+
 fs::path fixture(const std::string &name)
 {
     return jetFixtures() / name;
@@ -91,7 +97,7 @@ Rows expectedRows(const std::string &name)
 // "TelInfo" of a converted file, the named columns, NULL kept apart from empty text.
 Rows storedRows(const fs::path &file, const std::vector<std::string> &columns = {"Name", "Phone No", "Note"})
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i)
         sql += (i ? ", \"" : "\"") + columns[i] + "\"";
@@ -110,7 +116,7 @@ Rows storedRows(const fs::path &file, const std::vector<std::string> &columns = 
 
 std::vector<std::pair<std::string, std::string>> tableColumns(const fs::path &file)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     SQLite::Statement info(db, "PRAGMA table_info(\"TelInfo\")");
     std::vector<std::pair<std::string, std::string>> columns;
     while (info.executeStep())
@@ -122,7 +128,7 @@ std::set<std::string> filesIn(const fs::path &dir)
 {
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
+        names.insert(utf8(entry.path().filename()));
     return names;
 }
 
@@ -146,7 +152,7 @@ std::string refusal(const ScratchDir &dir, const JetImportOptions &options = {})
         convertJetPhoneBook(Book, options);
     } catch (const StoreError &error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find(utf8(dir.file(Book))), std::string::npos) << message;
+        EXPECT_NE(message.find(shown(dir.file(Book))), std::string::npos) << message;
         EXPECT_NE(message.find("It was left as it is."), std::string::npos) << message;
         return message;
     }
@@ -197,9 +203,8 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     NEED_FIXTURES();
     ScratchDir dir;
     const std::string original = placeFixture(dir, GetParam().mdb);
-    const fs::perms readableByAll = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-                                    | fs::perms::others_read;
-    fs::permissions(dir.file(Book), readableByAll);
+    fs::permissions(dir.file(Book), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                        | fs::perms::others_read);
     const Rows expected = GetParam().expected ? expectedRows(GetParam().expected) : Rows();
 
     const auto report = convertJetPhoneBook(Book);
@@ -210,7 +215,8 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     EXPECT_EQ(report->original, dir.file(Kept));
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(fileBytes(dir.file(Kept)), original) << "the original is kept byte for byte";
-    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readableByAll) << "the book takes the original's permissions";
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), fs::status(dir.file(Kept)).permissions())
+        << "the book takes the original's permissions";
     EXPECT_EQ(storedRows(dir.file(Book)), expected);
 
     const auto listed = walk(dir.file(Book));
@@ -236,6 +242,27 @@ INSTANTIATE_TEST_SUITE_P(LegacyJet, EveryFixtureWithRows,
                              return name;
                          });
 
+TEST(JetImport, AReadOnlyOriginalGivesAReadOnlyBookAndStaysReadOnly)
+{
+    // Windows replaces no file marked read-only, the original in its place
+    // included.
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    constexpr fs::perms Writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir.file(Book), Writable, fs::perm_options::remove);
+    const fs::perms readOnly = fs::status(dir.file(Book)).permissions();
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readOnly);
+    EXPECT_EQ(fs::status(dir.file(Kept)).permissions(), readOnly);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+    for (const std::string &name : {Book, Kept})
+        fs::permissions(dir.file(name), fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
 {
     NEED_FIXTURES();
@@ -247,7 +274,7 @@ TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
     ASSERT_TRUE(report);
     const std::string message = report->message();
     EXPECT_NE(message.find("5000 contacts"), std::string::npos) << message;
-    EXPECT_NE(message.find("\"" + dir.file(Kept).string() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(shown(dir.file(Kept))), std::string::npos) << message;
     EXPECT_NE(message.find("Access"), std::string::npos) << message;
 }
 
@@ -280,7 +307,7 @@ TEST(JetImport, KeepsFurtherColumnsWithTheirValuesInTheTablesColumnOrder)
     EXPECT_EQ(tableColumns(dir.file(Book)),
               (Columns{{"ID", "INTEGER"}, {"Name", "TEXT"}, {"Phone No", "TEXT"}, {"Note", "TEXT"}, {"Email", "TEXT"}}));
 
-    SQLite::Database db(dir.file(Book).string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(dir.file(Book)), SQLite::OPEN_READONLY);
     SQLite::Statement select(db, "SELECT \"ID\", typeof(\"ID\"), \"Email\" FROM \"TelInfo\" ORDER BY rowid");
     int i = 0;
     while (select.executeStep()) {
@@ -670,8 +697,7 @@ TEST(JetImport, TheReaderThatCannotBeStartedIsNamed)
 
     const std::string message = refusal(dir, options);
 
-    EXPECT_NE(message.find("\"" + utf8(dir.file("no-such-reader")) + "\", could not be started"), std::string::npos)
-        << message;
+    EXPECT_NE(message.find(shown(dir.file("no-such-reader")) + ", could not be started"), std::string::npos) << message;
     EXPECT_EQ(fileBytes(dir.file(Book)), original);
 }
 
@@ -802,7 +828,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "injected failure"},
                     Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
                                  [](const ScratchDir &dir) {
-                                     SQLite::Database(dir.file("Phone.mdb.converting").string(),
+                                     SQLite::Database(utf8(dir.file("Phone.mdb.converting")),
                                                       SQLite::OPEN_READWRITE)
                                          .exec("UPDATE \"TelInfo\" SET \"Note\" = 'changed' WHERE rowid = 2");
                                  },
