@@ -88,27 +88,6 @@ std::string shortest(double d)
     return std::string(buf, result.ptr);
 }
 
-} // namespace
-
-// An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
-// or the later one (ACE). Only a regular file is read: reading a pipe or a
-// device would wait for input that never comes.
-bool isJetPhoneBook(const fs::path &path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    std::array<char, 20> head{};
-    in.read(head.data(), head.size());
-    if (in.gcount() != std::streamsize(head.size()))
-        return false;
-    const std::string_view start(head.data(), head.size());
-    return start == std::string_view("\0\1\0\0Standard Jet DB\0", 20)
-           || start == std::string_view("\0\1\0\0Standard ACE DB\0", 20);
-}
-
-namespace {
 
 // The converted table: the Access columns in their order, the three contact
 // fields as TEXT under their exact names.
@@ -582,6 +561,24 @@ std::string JetImportReport::message() const
                + " contacts were brought over.";
     return "Your phone book " + quoted(book) + " was in the old Access format. " + what
            + " The Access original is kept, unchanged, as " + quoted(original) + ".";
+}
+
+// An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
+// or the later one (ACE). Only a regular file is read: reading a pipe or a
+// device would wait for input that never comes.
+bool isJetPhoneBook(const fs::path &path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 20> head{};
+    in.read(head.data(), head.size());
+    if (in.gcount() != std::streamsize(head.size()))
+        return false;
+    const std::string_view start(head.data(), head.size());
+    return start == std::string_view("\0\1\0\0Standard Jet DB\0", 20)
+           || start == std::string_view("\0\1\0\0Standard ACE DB\0", 20);
 }
 
 fs::path installedJetReader()
