@@ -89,7 +89,9 @@ bool spawn(const std::vector<std::string> &args, bool searchPath)
 
 std::error_code lastError()
 {
-    return {errno, std::generic_category()};
+    // A quota used up is a full disk to the user.
+    return errno == EDQUOT ? std::make_error_code(std::errc::no_space_on_device)
+                           : std::error_code(errno, std::generic_category());
 }
 
 // The errors of a file system that keeps no hard links, as link() gives them.
