@@ -11,14 +11,20 @@ set(docdir ${CMAKE_INSTALL_DATADIR}/doc/orlavin)
 install(TARGETS orlavin
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         BUNDLE DESTINATION .)
+# The reader of old Access phone books, which the program starts from there
+# (ORLAVIN_JET_READER_DIR in src/CMakeLists.txt): no program for users.
+install(TARGETS orlavin-jet-reader RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/orlavin)
 # Stripped as Debian strips its programs: CMake's strip keeps the sections of
 # compiler notes, .comment and .note, which only take room.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orlavin>\"
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
+foreach(program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orlavin>
+                ${CMAKE_INSTALL_LIBEXECDIR}/orlavin/$<TARGET_FILE_NAME:orlavin-jet-reader>)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+endforeach()
 # The menu entry starts the program through this, in its data folder.
 install(PROGRAMS desktop/orlavin-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES desktop/${ORLAVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -40,7 +40,7 @@ add_custom_target(orlavin_windows_dlls ALL
 
 # The installed folder ("Program Files\Orlavin"): the program and everything
 # it loads, side by side.
-install(TARGETS orlavin RUNTIME DESTINATION .)
+install(TARGETS orlavin orlavin-jet-reader RUNTIME DESTINATION .)
 install(FILES ${ORLAVIN_RUNTIME_DLLS} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 set(plugins ${ORLAVIN_QT_PLUGINS})
@@ -65,7 +65,7 @@ if(MAKENSIS)
         COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh
                 -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico -DOUTFILE=${ORLAVIN_INSTALLER}
                 ${PROJECT_SOURCE_DIR}/installer/orlavin.nsi
-        DEPENDS orlavin
+        DEPENDS orlavin orlavin-jet-reader
         BYPRODUCTS ${ORLAVIN_INSTALLER}
         COMMENT "Making ${ORLAVIN_INSTALLER}"
         VERBATIM)

@@ -1,6 +1,7 @@
 #include "access_import/JetImport.h"
 
 #include "access_import/JetRead.h"
+#include "platform/Platform.h"
 #include "store/Fields.h"
 #include "store/StoreError.h"
 
@@ -8,17 +9,11 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <new>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -55,68 +50,36 @@ public:
         throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format and could not be "
                          "brought over to this program: " + why + "." + LeftAsItIs);
     }
-    [[noreturn]] void systemError(int error, const fs::path &where, const char *doing) const
+    // Damage found in "TelInfo": no contact of it is brought over, since the
+    // ones that look whole cannot be told from the rest for certain.
+    [[noreturn]] void damaged(const std::string &what) const
     {
-        if (error == ENOSPC || error == EDQUOT)
+        throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format, and it is damaged: "
+                         + what + ". None of its contacts were brought over to this program." + LeftAsItIs);
+    }
+    [[noreturn]] void systemError(const std::error_code &error, const fs::path &where, const char *doing) const
+    {
+        if (error == std::errc::no_space_on_device)
             throw StoreError("There is no room left on the disk to bring the phone book " + quoted(m_book)
                              + " over from the old Access format. Make room and start Orlavin again." + LeftAsItIs);
-        if (error == EACCES || error == EPERM || error == EROFS)
-            because("the folder " + quoted(where.parent_path()) + " cannot be written (" + std::strerror(error) + ")");
-        because(std::string(doing) + " " + quoted(where) + " failed (" + std::strerror(error) + ")");
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted
+            || error == std::errc::read_only_file_system)
+            because("the folder " + quoted(where.parent_path()) + " cannot be written (" + error.message() + ")");
+        because(std::string(doing) + " " + quoted(where) + " failed (" + error.message() + ")");
     }
     [[noreturn]] void sqliteError(const SQLite::Exception &e, const fs::path &where) const
     {
         const int code = e.getErrorCode();
         if (code == SQLITE_FULL)
-            systemError(ENOSPC, where, "writing");
+            systemError(std::make_error_code(std::errc::no_space_on_device), where, "writing");
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
-            systemError(EACCES, where, "writing");
+            systemError(std::make_error_code(std::errc::permission_denied), where, "writing");
         because("writing " + quoted(where) + " failed (" + e.what() + ")");
     }
 
 private:
     fs::path m_book;
 };
-
-struct FileDescriptor {
-    int fd = -1;
-    explicit FileDescriptor(int f) : fd(f) { }
-    FileDescriptor(FileDescriptor &&other) noexcept : fd(std::exchange(other.fd, -1)) { }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-int syncFolder(const fs::path &folder)
-{
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0)
-        return errno;
-    return ::fsync(dir.fd) == 0 ? 0 : errno;
-}
-
-// Renames from to to unless to exists; returns 0 or the error (EEXIST when to
-// exists). Where the file system cannot rename without replacing, a hard link
-// and an unlink do the same.
-int renameNoReplace(const fs::path &from, const fs::path &to)
-{
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return errno;
-    if (::link(from.c_str(), to.c_str()) != 0)
-        return errno;
-    if (::unlink(from.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(to.c_str());
-        return error;
-    }
-    return 0;
-}
 
 std::string shortest(double d)
 {
@@ -125,23 +88,6 @@ std::string shortest(double d)
     return std::string(buf, result.ptr);
 }
 
-// An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
-// or the later one (ACE). Only a regular file is read: reading a pipe or a
-// device would wait for input that never comes.
-bool isAccessFile(const fs::path &path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    std::array<char, 20> head{};
-    in.read(head.data(), head.size());
-    if (in.gcount() != std::streamsize(head.size()))
-        return false;
-    const std::string_view start(head.data(), head.size());
-    return start == std::string_view("\0\1\0\0Standard Jet DB\0", 20)
-           || start == std::string_view("\0\1\0\0Standard ACE DB\0", 20);
-}
 
 // The converted table: the Access columns in their order, the three contact
 // fields as TEXT under their exact names.
@@ -215,24 +161,18 @@ std::string createTable(const Plan &p)
 fs::path originalName(const fs::path &book, int n)
 {
     const std::string label = n == 1 ? " (Access original)" : " (Access original " + std::to_string(n) + ")";
-    return book.parent_path() / (book.stem().string() + label + book.extension().string());
-}
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
-           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    return book.parent_path() / (book.stem().u8string() + fs::path(label).u8string() + book.extension().u8string());
 }
 
 // ---------------------------------------------------------------------------
 // The steps of a conversion.
 
-// The Access original as it was read. Its open file holds the lock that keeps
-// a second conversion away until this one is over.
+// The Access original as it was found. Its open file holds the lock that
+// keeps a second conversion away until this one is over.
 struct Original {
-    FileDescriptor file;
-    struct stat status {};
-    std::vector<char> bytes{};
+    platform::LockedFile file;
+    platform::FileIdentity identity{};
+    fs::perms permissions = fs::perms::unknown;
 };
 
 // What the new file will hold.
@@ -247,7 +187,7 @@ struct Contents {
 class Draft
 {
 public:
-    explicit Draft(const fs::path &book) : m_path(book.parent_path() / (book.filename().string() + DraftSuffix))
+    explicit Draft(const fs::path &book) : m_path(fs::path(book) += DraftSuffix)
     {
         // One left by a conversion that was cut short is no one's: the lock says so.
         remove();
@@ -268,52 +208,84 @@ public:
 private:
     void remove() const
     {
-        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
-            ::unlink((m_path.string() + suffix).c_str());
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"}) {
+            fs::path file = m_path;
+            file += suffix;
+            std::error_code ignored;
+            // Windows deletes no file marked read-only, as the new file is
+            // once it has the original's permissions.
+            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add, ignored);
+            fs::remove(file, ignored);
+        }
     }
 
     fs::path m_path;
     bool m_created = false;
 };
 
-// Locks the original and reads all of it once: the reader and the check work
-// on these bytes.
-Original lockAndReadOriginal(const fs::path &book, const NotConverted &refuse)
+// Locks the original and notes what it is, so that a change to it while it
+// is being read and converted is seen.
+Original lockOriginal(const fs::path &book, const NotConverted &refuse)
 {
-    Original original{FileDescriptor(::open(book.c_str(), O_RDONLY | O_CLOEXEC))};
-    if (original.file.fd < 0)
-        refuse.systemError(errno, book, "reading");
-    // Only one conversion at a time: a second copy of the program started
-    // meanwhile finds the lock taken. The lock changes nothing in the file.
-    if (::flock(original.file.fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
+    Original original;
+    if (const std::error_code error = original.file.open(book)) {
+        // Only one conversion at a time: a second copy of the program started
+        // meanwhile finds the lock taken. The lock changes nothing in the file.
+        if (error == std::errc::resource_unavailable_try_again)
             throw StoreError("The phone book " + quoted(book) + " is being brought over from the old Access format "
                              "by another copy of Orlavin. Start Orlavin again in a moment.");
-        refuse.systemError(errno, book, "locking");
+        refuse.systemError(error, book, "reading");
     }
-    if (::fstat(original.file.fd, &original.status) != 0)
-        refuse.systemError(errno, book, "reading");
-    original.bytes.resize(static_cast<std::size_t>(original.status.st_size));
-    for (std::size_t done = 0; done < original.bytes.size();) {
-        const ssize_t n = ::read(original.file.fd, original.bytes.data() + done, original.bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            refuse.systemError(errno, book, "reading");
-        if (n == 0)
-            refuse.because("it became shorter while it was being read");
-        done += static_cast<std::size_t>(n);
-    }
+    if (const std::error_code error = original.file.identify(original.identity))
+        refuse.systemError(error, book, "reading");
+    std::error_code error;
+    original.permissions = fs::status(book, error).permissions();
+    if (error)
+        refuse.systemError(error, book, "reading");
     return original;
 }
 
-// Reads "TelInfo" out of the original's bytes, as the new file will hold it.
-Contents readContacts(const fs::path &book, const Original &original, std::chrono::milliseconds timeout,
+// What the user is told of damage the reader found.
+std::string damage(const jet::ReadError &error)
+{
+    using jet::ReadProblem;
+    switch (error.problem) {
+    case ReadProblem::CutShort:
+        return "a part of the file is missing, as if it had been cut short";
+    case ReadProblem::Misplaced:
+        return "parts of the file are missing or overwritten";
+    case ReadProblem::BadRecord:
+        return "some of its records cannot be read";
+    case ReadProblem::BadText:
+        return "some of its text is not text of any character set";
+    case ReadProblem::RepeatedNumber:
+        return "two of its records have the same number in the AutoNumber field \"" + error.detail + "\"";
+    case ReadProblem::MissingNumber:
+        return "a record has no number in the AutoNumber field \"" + error.detail + "\"";
+    case ReadProblem::CountDiffers: {
+        std::istringstream counts(error.detail);
+        std::uint64_t recorded = 0, found = 0;
+        counts >> recorded >> found;
+        return "it records " + std::to_string(recorded) + " contacts, but " + std::to_string(found)
+               + " were found in it";
+    }
+    default:
+        return {};
+    }
+}
+
+// Reads "TelInfo" out of the original, as the new file will hold it.
+Contents readContacts(const fs::path &book, const Original &original, const JetImportOptions &options,
                       const NotConverted &refuse)
 {
     jet::Table table;
     try {
-        table = jet::readTelInfo(original.bytes, timeout);
+        jet::ReaderOptions reading{options.reader, options.readerTimeout, {}};
+        if (options.progress)
+            reading.progress = [&options](std::uint64_t done, std::uint64_t rows) {
+                options.progress({JetImportProgress::Stage::Reading, done, rows});
+            };
+        table = jet::readTelInfo(book, original.identity.size, reading);
     } catch (const jet::ReadError &error) {
         switch (error.problem) {
         case jet::ReadProblem::NoTelInfo:
@@ -324,21 +296,23 @@ Contents readContacts(const fs::path &book, const Original &original, std::chron
             refuse.because("some of its records were moved inside the file when they were edited, and they "
                            "cannot be read safely. Open it in Access, use \"Compact and Repair Database\" "
                            "and start Orlavin again");
-        case jet::ReadProblem::Damaged:
-            break;
+        case jet::ReadProblem::Unreadable:
+            refuse.because("it cannot be read, because it is damaged or encrypted");
+        default:
+            refuse.damaged(damage(error));
         }
-        refuse.because("it cannot be read, because it is damaged or encrypted");
     } catch (const std::system_error &error) {
-        refuse.systemError(error.code().value(), book, "reading");
+        refuse.because("the program that reads Access files, " + quoted(options.reader) + ", could not be started ("
+                       + error.code().message() + ")");
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);
     return contents;
 }
 
-void writeTable(const fs::path &file, const Contents &contents)
+void writeTable(const fs::path &file, const Contents &contents, const JetImportOptions &options)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READWRITE);
     // The file is thrown away whole when anything fails, so it needs no journal.
     db.exec("PRAGMA journal_mode = OFF");
     db.exec("PRAGMA synchronous = FULL");
@@ -374,28 +348,31 @@ void writeTable(const fs::path &file, const Contents &contents)
         }
         insert.exec();
         insert.reset();
+        const std::size_t done = static_cast<std::size_t>(&row - contents.rows.data()) + 1;
+        if (options.progress && (done % 256 == 0 || done == contents.rows.size()))
+            options.progress({JetImportProgress::Stage::Writing, done, contents.rows.size()});
     }
     db.exec("COMMIT");
 }
 
 // Writes the new file under the draft's name, durable and with the original's
 // permissions (a read-only original gives a read-only phone book).
-void writeDraft(Draft &draft, const Contents &contents, mode_t mode, const NotConverted &refuse)
+void writeDraft(Draft &draft, const Contents &contents, const Original &original, const JetImportOptions &options,
+                const NotConverted &refuse)
 {
-    FileDescriptor created(::open(draft.path().c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (created.fd < 0)
-        refuse.systemError(errno, draft.path(), "creating");
+    if (const std::error_code error = platform::createNewFile(draft.path()))
+        refuse.systemError(error, draft.path(), "creating");
     draft.created();
     try {
-        writeTable(draft.path(), contents);
+        writeTable(draft.path(), contents, options);
     } catch (const SQLite::Exception &e) {
         refuse.sqliteError(e, draft.path());
     }
-    if (::fchmod(created.fd, mode & 0666) != 0)
-        refuse.systemError(errno, draft.path(), "writing");
-    if (::fsync(created.fd) != 0)
-        refuse.systemError(errno, draft.path(), "writing");
-    if (const int error = syncFolder(draft.path().parent_path()))
+    constexpr fs::perms ReadWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                    | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    if (const std::error_code error = platform::finishFile(draft.path(), original.permissions & ReadWrite))
+        refuse.systemError(error, draft.path(), "writing");
+    if (const std::error_code error = platform::syncFolder(draft.path().parent_path()))
         refuse.systemError(error, draft.path(), "writing");
 }
 
@@ -403,7 +380,7 @@ void writeDraft(Draft &draft, const Contents &contents, mode_t mode, const NotCo
 bool readsBackAsWritten(const fs::path &file, const Contents &contents)
 {
     const Plan &p = contents.plan;
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     SQLite::Statement integrity(db, "PRAGMA integrity_check");
     if (!integrity.executeStep() || integrity.getColumn(0).getString() != "ok")
         return false;
@@ -482,13 +459,13 @@ Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
 {
     for (int n = 1; n <= 999; ++n) {
         const fs::path name = originalName(book, n);
-        int error = ::link(book.c_str(), name.c_str()) == 0 ? 0 : errno;
-        const bool linked = error == 0;
-        if (error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP)
-            error = renameNoReplace(book, name);
-        if (error == 0)
+        std::error_code error = platform::linkFile(book, name);
+        const bool linked = !error;
+        if (error == std::errc::operation_not_supported)
+            error = platform::renameNoReplace(book, name);
+        if (!error)
             return {name, linked};
-        if (error != EEXIST)
+        if (error != std::errc::file_exists)
             refuse.systemError(error, book, "renaming");
     }
     refuse.because("there is no free name to keep the original under");
@@ -497,39 +474,49 @@ Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
 // Puts the draft in the original's place, the original kept under a name of
 // its own, and returns that name; on a failure the original is back where it
 // was. originalKept is called once the original has its second name.
-fs::path changePlaces(const fs::path &book, const Original &original, Draft &draft, const NotConverted &refuse,
+fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, const NotConverted &refuse,
                       const std::function<void()> &originalKept)
 {
     // Nothing may have changed the original since it was read.
-    struct stat now {};
-    if (::stat(book.c_str(), &now) != 0 || !sameFile(original.status, now))
+    platform::FileIdentity now;
+    if (platform::identify(book, now) || now != original.identity)
         refuse.because("it was changed by another program while it was being brought over. Start Orlavin again");
 
     const Kept kept = keepOriginal(book, refuse);
     try {
         originalKept();
-        const int error = kept.linked ? (::rename(draft.path().c_str(), book.c_str()) == 0 ? 0 : errno)
-                                      : renameNoReplace(draft.path(), book);
+        // Windows replaces no file that is open, the original included; from
+        // here a second copy of the program may find the lock free, and then
+        // finds a phone book of this program, or the original changed.
+        original.file.close();
+        const std::error_code error = kept.linked ? platform::replaceFile(draft.path(), book)
+                                                  : platform::renameNoReplace(draft.path(), book);
         if (error)
             refuse.systemError(error, book, "renaming");
     } catch (...) {
+        std::error_code ignored;
         if (kept.linked)
-            ::unlink(kept.name.c_str());
-        else if (renameNoReplace(kept.name, book) != 0)
+            fs::remove(kept.name, ignored);
+        else if (platform::renameNoReplace(kept.name, book))
             throw StoreError("The phone book " + quoted(book) + " could not be brought over from the old Access "
                              "format, and the original could not be put back: it is kept as " + quoted(kept.name)
                              + ". Rename it to " + quoted(book) + " to use it again.");
-        syncFolder(book.parent_path());
+        platform::syncFolder(book.parent_path());
         throw;
     }
     draft.placed();
-    syncFolder(book.parent_path());
+    // Replacing a read-only file takes its mark away on Windows; the
+    // original keeps what it had.
+    std::error_code ignored;
+    if (fs::status(kept.name, ignored).permissions() != original.permissions)
+        fs::permissions(kept.name, original.permissions, ignored);
+    platform::syncFolder(book.parent_path());
     return kept.name;
 }
 
 std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImportOptions &options)
 {
-    if (!isAccessFile(phoneMdb))
+    if (!isJetPhoneBook(phoneMdb))
         return std::nullopt;
 
     std::error_code ec;
@@ -542,12 +529,12 @@ std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImport
             options.afterStep(done);
     };
 
-    const Original original = lockAndReadOriginal(book, refuse);
-    const Contents contents = readContacts(book, original, options.readerTimeout, refuse);
+    Original original = lockOriginal(book, refuse);
+    const Contents contents = readContacts(book, original, options, refuse);
     step(JetImportStep::Read);
 
     Draft draft(book);
-    writeDraft(draft, contents, original.status.st_mode, refuse);
+    writeDraft(draft, contents, original, options, refuse);
     step(JetImportStep::Written);
 
     verifyDraft(draft, contents, refuse);
@@ -574,6 +561,29 @@ std::string JetImportReport::message() const
                + " contacts were brought over.";
     return "Your phone book " + quoted(book) + " was in the old Access format. " + what
            + " The Access original is kept, unchanged, as " + quoted(original) + ".";
+}
+
+// An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
+// or the later one (ACE). Only a regular file is read: reading a pipe or a
+// device would wait for input that never comes.
+bool isJetPhoneBook(const fs::path &path)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 20> head{};
+    in.read(head.data(), head.size());
+    if (in.gcount() != std::streamsize(head.size()))
+        return false;
+    const std::string_view start(head.data(), head.size());
+    return start == std::string_view("\0\1\0\0Standard Jet DB\0", 20)
+           || start == std::string_view("\0\1\0\0Standard ACE DB\0", 20);
+}
+
+fs::path installedJetReader()
+{
+    return platform::runningProgram().parent_path() / ORLAVIN_JET_READER;
 }
 
 std::optional<JetImportReport> convertJetPhoneBook(const fs::path &phoneMdb, const JetImportOptions &options)

@@ -30,23 +30,44 @@ enum class JetImportStep {
     OriginalMoved, // the Access original is kept under its new name; the new file is not in place yet
 };
 
+// How far a conversion has come.
+struct JetImportProgress {
+    enum class Stage { Reading, Writing };
+    Stage stage = Stage::Reading;
+    std::uint64_t done = 0; // contacts read, or written
+    std::uint64_t rows = 0; // the contacts the Access table records
+};
+
+// The program that reads Access files for the conversion, as installed with
+// the running program.
+std::filesystem::path installedJetReader();
+
 struct JetImportOptions {
     // Called after each step. Whatever it throws makes the conversion fail at
     // that point, as a failure of the step would, and is passed on.
     std::function<void(JetImportStep)> afterStep;
-    // How long the reader of the Access file may stay silent before the file
-    // is taken as damaged (a damaged file can make the library loop forever).
-    std::chrono::milliseconds readerTimeout{30000};
+    // Called as the contacts are read and as they are written.
+    std::function<void(const JetImportProgress &)> progress;
+    // How long the reader of the Access file may go without reporting before
+    // the file is taken as unreadable (a damaged file can make the library
+    // loop forever). A healthy reader reports every page of rows it reads.
+    std::chrono::milliseconds readerTimeout{3000};
+    // The reader program.
+    std::filesystem::path reader = installedJetReader();
 };
 
-// When the file at phoneMdb is an Access database (told by its first bytes),
-// converts it in place and returns what was done; returns nothing, and touches
-// nothing, for any other file or none. Throws StoreError (store/StoreError.h),
-// naming the file and the problem, when an Access file cannot be converted; the
-// original is then left in place, byte for byte, with nothing written beside it.
+// Whether the file at phoneMdb is an Access database, told by its first bytes.
+bool isJetPhoneBook(const std::filesystem::path &phoneMdb);
+
+// When the file at phoneMdb is an Access database, converts it in place and
+// returns what was done; returns nothing, and touches nothing, for any other
+// file or none. Throws StoreError (store/StoreError.h), naming the file and
+// the problem, when an Access file cannot be converted; the original is then
+// left in place, byte for byte, with nothing written beside it.
 //
-// The Access file is read by a child process, so a damaged file that crashes
-// or hangs the library cannot take the program with it: call it before the
-// program starts other threads (Startup does, before QApplication).
+// The Access file is read by a program of its own (the reader), so that a
+// damaged file that crashes or hangs the Access library cannot take the
+// program with it. It may be called on any thread; options.progress is called
+// on that thread.
 std::optional<JetImportReport> convertJetPhoneBook(const std::filesystem::path &phoneMdb,
                                                    const JetImportOptions &options = {});

@@ -1,61 +1,36 @@
 #pragma once
 
-// Reading "TelInfo" out of an Access file with mdbtools; used by JetImport.
+// Reading "TelInfo" out of an Access file: the reader program
+// (src/jet_reader) does it, and this takes over what it reports.
+
+#include "access_import/JetWire.h"
 
 #include <chrono>
 #include <cstdint>
-#include <string>
-#include <system_error>
-#include <vector>
+#include <filesystem>
+#include <functional>
 
 namespace jet {
 
-// One value as read: NULL stays NULL; text is UTF-8.
-struct Value {
-    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };
-    Kind kind = Kind::Null;
-    std::int64_t integer = 0;
-    double real = 0;
-    std::string bytes; // Text and Blob
-
-    friend bool operator==(const Value &, const Value &) = default;
+struct ReaderOptions {
+    std::filesystem::path reader;        // the reader program
+    std::chrono::milliseconds silence{}; // how long it may go without reporting
+    // Called with the rows read so far and the rows the table records.
+    std::function<void(std::uint64_t, std::uint64_t)> progress;
 };
 
-struct Column {
-    std::string name;
-    int type = 0; // the mdbtools column type (MDB_TEXT, MDB_MEMO, ...)
-};
-
-// "TelInfo" with its columns in the table's column order and its rows in the
-// table's own order.
-struct Table {
-    std::vector<Column> columns;
-    std::vector<std::vector<Value>> rows;
-    std::uint64_t declaredRows = 0; // the row count the table definition gives
-};
-
-// Why a file could not be read.
-enum class ReadProblem : std::uint8_t {
-    Damaged = 1,  // unreadable, damaged or encrypted (also: the reader crashed or hung)
-    NoTelInfo,    // no table "TelInfo"
-    TelInfoLinked, // "TelInfo" is only a link to a table in another file
-    MovedRows,    // rows moved inside the file (overflow rows), which the library cannot follow
-};
-
-struct ReadError {
-    ReadProblem problem;
-};
-
-// Reads "TelInfo" from the bytes of an Access file, in a child process; throws
-// ReadError. The environment of the program changes nothing of what is read.
-Table readTelInfo(const std::vector<char> &file, std::chrono::milliseconds timeout);
+// Reads "TelInfo" from the Access file at path, size bytes long, with the
+// reader program; throws ReadError, and std::system_error when the reader
+// cannot be started. A reader that crashes, or stays silent past the limit,
+// is ended and the file counted as unreadable.
+Table readTelInfo(const std::filesystem::path &path, std::uint64_t size, const ReaderOptions &options);
 
 // The column type's name, for messages ("Text", "Memo", "OLE Object", ...).
-const char *typeName(int type);
+const char *typeName(std::uint32_t type);
 
 // The SQLite column type that keeps the values read from a column of this type
 // exactly as they are: INTEGER, REAL, TEXT, BLOB, or BOOLEAN and DATETIME,
 // which keep integers and "YYYY-MM-DD HH:MM:SS" text as they are.
-const char *sqlType(int type);
+const char *sqlType(std::uint32_t type);
 
 } // namespace jet

@@ -1,22 +1,22 @@
 #include "startup/Startup.h"
 
+#include "access_import/JetImport.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
 #include "startup/CommandLine.h"
-// The Access conversion is not built for Windows yet.
-#ifdef ORLAVIN_ACCESS_IMPORT
-#include "access_import/JetImport.h"
-#endif
+#include "startup/ConversionWindow.h"
 #include "startup/frmSplash.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -31,24 +31,40 @@ QAccessibleInterface *dialogWindow(const QString &, QObject *object)
     return nullptr;
 }
 
+// Converts the phone book in the old Access format at book on a thread of its
+// own, while a window shows how far it has come: the message for the user,
+// and whether the conversion failed.
+std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &book)
+{
+    ConversionWindow window(book);
+    window.show();
+    QEventLoop loop;
+    JetImportOptions options;
+    options.progress = [&window](const JetImportProgress &progress) {
+        QMetaObject::invokeMethod(&window, [&window, progress] { window.setProgress(progress); }, Qt::QueuedConnection);
+    };
+    std::pair<std::string, bool> outcome;
+    std::thread converting([&] {
+        try {
+            const std::optional<JetImportReport> report = convertJetPhoneBook(book, options);
+            // Nothing to say when the file turned out to be another by now.
+            outcome = {report ? report->message() : std::string(), false};
+        } catch (const StoreError &error) {
+            outcome = {error.what(), true};
+        }
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    converting.join();
+    return outcome;
+}
+
 } // namespace
 
 int orlavinMain(int argc, char *argv[])
 {
     if (argc > 1)
         return answerCommandLine(argc, argv);
-
-#ifdef ORLAVIN_ACCESS_IMPORT
-    // A phone book in the old Access format becomes one of ours first; this
-    // runs before QApplication, while the program has no other thread.
-    std::optional<JetImportReport> imported;
-    std::optional<std::string> importFailure;
-    try {
-        imported = convertJetPhoneBook(Recordset::FileName);
-    } catch (const StoreError &error) {
-        importFailure = error.what();
-    }
-#endif
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
@@ -57,13 +73,14 @@ int orlavinMain(int argc, char *argv[])
     QAccessible::installFactory(accessibleDetailsPane);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
 
-#ifdef ORLAVIN_ACCESS_IMPORT
-    if (importFailure || imported) {
-        MsgBox(nullptr, QString::fromStdString(importFailure ? *importFailure : imported->message()));
-        if (importFailure)
+    // A phone book in the old Access format becomes one of ours first.
+    if (isJetPhoneBook(Recordset::FileName)) {
+        const auto [message, failed] = convertWithProgress(Recordset::FileName);
+        if (!message.empty())
+            MsgBox(nullptr, QString::fromStdString(message));
+        if (failed)
             return 1;
     }
-#endif
 
     std::unique_ptr<Form1> form1;
     try {

@@ -10,5 +10,5 @@ std::string quoted(const std::filesystem::path &path)
 {
     std::error_code ec;
     const auto full = std::filesystem::absolute(path, ec);
-    return '"' + utf8(ec ? path : full) + '"';
+    return '"' + utf8(std::filesystem::path(ec ? path : full).make_preferred()) + '"';
 }

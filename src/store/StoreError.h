@@ -17,7 +17,8 @@ public:
 // would give the Windows code page, which cannot hold every name.
 std::string utf8(const std::filesystem::path &path);
 
-// A file as the messages name it: its absolute path in double quotes.
+// A file as the messages name it: its absolute path in double quotes, with the
+// system's own separators.
 std::string quoted(const std::filesystem::path &path);
 
 // Ends every message about a file that was refused and not changed.

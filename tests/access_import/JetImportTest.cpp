@@ -5,6 +5,7 @@
 // skipped when they are absent.
 
 #include "access_import/JetImport.h"
+#include "platform/Platform.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 
@@ -28,6 +29,8 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -45,6 +48,12 @@ const std::string Kept = "Phone (Access original).mdb";
             GTEST_SKIP() << "skipped: the legacy Jet fixtures are absent (../shared/fixtures/legacy-jet/ or "    \
                             "ORLAVIN_JET_FIXTURES)";                                                             \
     } while (false)
+
+// A file as messages name it: quoted, with the system's separators.
+std::string shown(const fs::path &file)
+{
+    return '"' + utf8(fs::path(file).make_preferred()) + '"';
+}
 
 fs::path fixture(const std::string &name)
 {
@@ -88,7 +97,7 @@ Rows expectedRows(const std::string &name)
 // "TelInfo" of a converted file, the named columns, NULL kept apart from empty text.
 Rows storedRows(const fs::path &file, const std::vector<std::string> &columns = {"Name", "Phone No", "Note"})
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i)
         sql += (i ? ", \"" : "\"") + columns[i] + "\"";
@@ -107,7 +116,7 @@ Rows storedRows(const fs::path &file, const std::vector<std::string> &columns = 
 
 std::vector<std::pair<std::string, std::string>> tableColumns(const fs::path &file)
 {
-    SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(file), SQLite::OPEN_READONLY);
     SQLite::Statement info(db, "PRAGMA table_info(\"TelInfo\")");
     std::vector<std::pair<std::string, std::string>> columns;
     while (info.executeStep())
@@ -119,7 +128,7 @@ std::set<std::string> filesIn(const fs::path &dir)
 {
     std::set<std::string> names;
     for (const auto &entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
+        names.insert(utf8(entry.path().filename()));
     return names;
 }
 
@@ -143,7 +152,7 @@ std::string refusal(const ScratchDir &dir, const JetImportOptions &options = {})
         convertJetPhoneBook(Book, options);
     } catch (const StoreError &error) {
         const std::string message = error.what();
-        EXPECT_NE(message.find(dir.file(Book).string()), std::string::npos) << message;
+        EXPECT_NE(message.find(shown(dir.file(Book))), std::string::npos) << message;
         EXPECT_NE(message.find("It was left as it is."), std::string::npos) << message;
         return message;
     }
@@ -154,23 +163,23 @@ std::string refusal(const ScratchDir &dir, const JetImportOptions &options = {})
 class ScopedEnv
 {
 public:
-    ScopedEnv(const char *name, const char *value) : m_name(name)
+    ScopedEnv(const char *name, const std::string &value) : m_name(name)
     {
-        if (const char *old = std::getenv(name))
-            m_old = old;
-        ::setenv(name, value, 1);
+        if (qEnvironmentVariableIsSet(name))
+            m_old = qgetenv(name);
+        qputenv(name, QByteArray::fromStdString(value));
     }
     ~ScopedEnv()
     {
         if (m_old)
-            ::setenv(m_name, m_old->c_str(), 1);
+            qputenv(m_name, *m_old);
         else
-            ::unsetenv(m_name);
+            qunsetenv(m_name);
     }
 
 private:
     const char *m_name;
-    std::optional<std::string> m_old;
+    std::optional<QByteArray> m_old;
 };
 
 // ---------------------------------------------------------------------------
@@ -194,9 +203,8 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     NEED_FIXTURES();
     ScratchDir dir;
     const std::string original = placeFixture(dir, GetParam().mdb);
-    const fs::perms readableByAll = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-                                    | fs::perms::others_read;
-    fs::permissions(dir.file(Book), readableByAll);
+    fs::permissions(dir.file(Book), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                                        | fs::perms::others_read);
     const Rows expected = GetParam().expected ? expectedRows(GetParam().expected) : Rows();
 
     const auto report = convertJetPhoneBook(Book);
@@ -207,7 +215,8 @@ TEST_P(EveryFixtureWithRows, ConvertsToExactlyItsExpectedRowsInOrderAndShowsInTh
     EXPECT_EQ(report->original, dir.file(Kept));
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(fileBytes(dir.file(Kept)), original) << "the original is kept byte for byte";
-    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readableByAll) << "the book takes the original's permissions";
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), fs::status(dir.file(Kept)).permissions())
+        << "the book takes the original's permissions";
     EXPECT_EQ(storedRows(dir.file(Book)), expected);
 
     const auto listed = walk(dir.file(Book));
@@ -233,6 +242,27 @@ INSTANTIATE_TEST_SUITE_P(LegacyJet, EveryFixtureWithRows,
                              return name;
                          });
 
+TEST(JetImport, AReadOnlyOriginalGivesAReadOnlyBookAndStaysReadOnly)
+{
+    // Windows replaces no file marked read-only, the original in its place
+    // included.
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    constexpr fs::perms Writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(dir.file(Book), Writable, fs::perm_options::remove);
+    const fs::perms readOnly = fs::status(dir.file(Book)).permissions();
+
+    ASSERT_TRUE(convertJetPhoneBook(Book));
+
+    EXPECT_EQ(fs::status(dir.file(Book)).permissions(), readOnly);
+    EXPECT_EQ(fs::status(dir.file(Kept)).permissions(), readOnly);
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+    for (const std::string &name : {Book, Kept})
+        fs::permissions(dir.file(name), fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
 {
     NEED_FIXTURES();
@@ -244,7 +274,7 @@ TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
     ASSERT_TRUE(report);
     const std::string message = report->message();
     EXPECT_NE(message.find("5000 contacts"), std::string::npos) << message;
-    EXPECT_NE(message.find("\"" + dir.file(Kept).string() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(shown(dir.file(Kept))), std::string::npos) << message;
     EXPECT_NE(message.find("Access"), std::string::npos) << message;
 }
 
@@ -277,7 +307,7 @@ TEST(JetImport, KeepsFurtherColumnsWithTheirValuesInTheTablesColumnOrder)
     EXPECT_EQ(tableColumns(dir.file(Book)),
               (Columns{{"ID", "INTEGER"}, {"Name", "TEXT"}, {"Phone No", "TEXT"}, {"Note", "TEXT"}, {"Email", "TEXT"}}));
 
-    SQLite::Database db(dir.file(Book).string(), SQLite::OPEN_READONLY);
+    SQLite::Database db(utf8(dir.file(Book)), SQLite::OPEN_READONLY);
     SQLite::Statement select(db, "SELECT \"ID\", typeof(\"ID\"), \"Email\" FROM \"TelInfo\" ORDER BY rowid");
     int i = 0;
     while (select.executeStep()) {
@@ -321,7 +351,7 @@ TEST(JetImport, EnvironmentVariablesOfTheLibraryChangeNothing)
     const ScopedEnv iconv("MDBICONV", "ISO-8859-1");
     const ScopedEnv oldIconv("MDB_ICONV", "ISO-8859-1");
     const ScopedEnv charset("MDB_JET3_CHARSET", "KOI8-R");
-    const ScopedEnv path("MDBPATH", (elsewhere.string() + "::" + elsewhere.string()).c_str());
+    const ScopedEnv path("MDBPATH", utf8(elsewhere) + "::" + utf8(elsewhere));
     const ScopedEnv opts("MDBOPTS", "debug_row:debug_ole:no_memo");
 
     const auto report = convertJetPhoneBook(Book);
@@ -369,13 +399,12 @@ std::string jetMagic()
 
 // An Access file that cannot be converted: each is refused with a message
 // that names the file and the problem, and is left byte for byte, with
-// nothing beside it.
+// nothing beside it, without the reader's silence limit waited out.
 struct Refused {
     std::string name;
     const char *fixture; // the Access file the bytes are made from; nullptr for none
     std::function<std::string(std::string)> bytes; // from the fixture's bytes
-    const char *message;
-    std::chrono::milliseconds readerTimeout = std::chrono::seconds(30);
+    std::string message;
 };
 
 void PrintTo(const Refused &refused, std::ostream *os)
@@ -388,6 +417,28 @@ std::string asIs(std::string bytes)
     return bytes;
 }
 
+class RefusedFile : public testing::TestWithParam<Refused>
+{
+};
+
+TEST_P(RefusedFile, IsLeftByteIdenticalWithNothingBesideIt)
+{
+    const Refused &refused = GetParam();
+    if (refused.fixture)
+        NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string bytes = refused.bytes(refused.fixture ? fileBytes(fixture(refused.fixture)) : std::string());
+    writeFile(dir.file(Book), bytes);
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::string message = refusal(dir);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, JetImportOptions().readerTimeout);
+    EXPECT_NE(message.find(refused.message), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
 std::vector<Refused> refusedFiles()
 {
     std::vector<Refused> files = {
@@ -395,14 +446,15 @@ std::vector<Refused> refusedFiles()
         {"Jet3FileWithoutTelInfo", "jet3-no-telinfo.mdb", asIs, "it has no table \"TelInfo\""},
         {"ZeroFilledLookalike", nullptr, [](std::string) { return jetMagic() + std::string(64 * 1024 - 20, '\0'); },
          "damaged or encrypted"},
-        // One byte changed in the Access 97 fixture, found by fuzzing: mdbtools
-        // 1.0.0 never returns from reading it.
+        // One byte changed in the properties of an object of the Access 97
+        // fixture, found by fuzzing: mdbtools 1.0.0 never returns from reading
+        // them. The reader does without them.
         {"MakesTheLibraryLoopForever", "jet3-no-telinfo.mdb",
          [](std::string bytes) {
              bytes.replace(93141, 1, 1, static_cast<char>(217));
              return bytes;
          },
-         "damaged or encrypted", std::chrono::milliseconds(1000)},
+         "it has no table \"TelInfo\""},
     };
     for (const std::string magic : {"Jet", "ACE"}) {
         for (int version : {0, 1, 2, 3}) {
@@ -421,39 +473,261 @@ std::vector<Refused> refusedFiles()
                              "damaged or encrypted"});
         }
     }
-    for (std::size_t keep : {20u, 4096u, 3 * 4096u, 20 * 4096u}) {
-        files.push_back({"Jet4FileCutTo" + std::to_string(keep) + "Bytes", "phone-jet4-2000.mdb",
-                         [keep](std::string bytes) { return bytes.substr(0, keep); }, "damaged or encrypted"});
-    }
     return files;
-}
-
-class RefusedFile : public testing::TestWithParam<Refused>
-{
-};
-
-TEST_P(RefusedFile, IsLeftByteIdenticalWithNothingBesideIt)
-{
-    const Refused &refused = GetParam();
-    if (refused.fixture)
-        NEED_FIXTURES();
-    ScratchDir dir;
-    const std::string bytes = refused.bytes(refused.fixture ? fileBytes(fixture(refused.fixture)) : std::string());
-    writeFile(dir.file(Book), bytes);
-    JetImportOptions options;
-    options.readerTimeout = refused.readerTimeout;
-
-    const auto started = std::chrono::steady_clock::now();
-    const std::string message = refusal(dir, options);
-
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
-    EXPECT_NE(message.find(refused.message), std::string::npos) << message;
-    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
-    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
 }
 
 INSTANTIATE_TEST_SUITE_P(Access, RefusedFile, testing::ValuesIn(refusedFiles()),
                          [](const testing::TestParamInfo<Refused> &info) { return info.param.name; });
+
+// --- damaged books -----------------------------------------------------------
+
+// Pages of the fixtures: 4096 bytes each; "TelInfo" of phone-jet4-2000.mdb
+// and phone-jet4-5000.mdb is defined on page 24, and its first rows stand
+// on page 26, with pages 53 and 129 among its further ones. The changes are
+// made to the fixtures as they are read and throw when the fixture is not as
+// they expect.
+constexpr std::size_t PageSize = 4096;
+constexpr std::uint32_t TelInfoDefinition = 24;
+
+std::string_view page(const std::string &bytes, std::size_t n)
+{
+    return std::string_view(bytes).substr(n * PageSize, PageSize);
+}
+
+std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t size)
+{
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        n |= std::uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return n;
+}
+
+// A data page of "TelInfo": its type, then the page of its table's definition.
+bool telInfoData(const std::string &bytes, std::size_t n)
+{
+    return page(bytes, n)[0] == 1 && number(page(bytes, n), 4, 4) == TelInfoDefinition;
+}
+
+void expect(bool holds, const char *what)
+{
+    if (!holds)
+        throw std::logic_error(std::string("the fixture is not as the test expects: ") + what);
+}
+
+std::function<std::string(std::string)> cutTo(std::size_t size)
+{
+    return [size](std::string bytes) {
+        expect(size < bytes.size(), "longer");
+        return bytes.substr(0, size);
+    };
+}
+
+std::function<std::string(std::string)> copyPage(std::size_t from, std::size_t over)
+{
+    return [from, over](std::string bytes) {
+        expect(telInfoData(bytes, over), "a data page of TelInfo to copy over");
+        bytes.replace(over * PageSize, PageSize, page(bytes, from));
+        return bytes;
+    };
+}
+
+// Where row 0 of page 26 begins, and where it ends (at the end of the page).
+std::size_t firstRow(const std::string &bytes)
+{
+    expect(telInfoData(bytes, 26), "rows of TelInfo on page 26");
+    return 26 * PageSize + (number(page(bytes, 26), 14, 2) & 0x1fff);
+}
+
+std::vector<Refused> damagedFiles()
+{
+    const std::string missing = "a part of the file is missing, as if it had been cut short";
+    const std::string overwritten = "parts of the file are missing or overwritten";
+    return {
+        // Cut inside the last data page: the library reads what is missing of
+        // it as zeros, which made every field of the 4 rows NULL.
+        {"CutInsideTheLastDataPage", "phone-jet4-2000.mdb", cutTo(108102), missing},
+        // Rows 4991 to 5000 came over as rows of NULLs.
+        {"CutBeforeTheLastTenRows", "phone-jet4-5000.mdb", cutTo(776192), missing},
+        // The reader waited out its silence limit on this one.
+        {"CutInsideTheCatalog", "phone-jet4-2003.mdb", cutTo(97772), missing},
+        {"CutToTwentyBytes", "phone-jet4-2000.mdb", cutTo(20), missing},
+        {"CutToOnePage", "phone-jet4-2000.mdb", cutTo(PageSize), missing},
+        // Whole pages, some of "TelInfo" beyond the end.
+        {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), missing},
+        // Rows 3159 to 3189 came over as second copies of rows 822 to 852,
+        // with the same AutoNumbers.
+        {"APageOfTheTableCopiedOverAnother", "phone-jet4-5000.mdb", copyPage(53, 129),
+         "two of its records have the same number in the AutoNumber field \"ID\""},
+        {"APageOfAnotherTableCopiedOverOneOfIts", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             expect(page(bytes, 21)[0] == 1 && number(page(bytes, 21), 4, 4) != TelInfoDefinition,
+                    "page 21 a data page of another table");
+             return copyPage(21, 129)(bytes);
+         },
+         overwritten},
+        {"ADataPageZeroed", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             expect(telInfoData(bytes, 129), "page 129 of TelInfo");
+             bytes.replace(129 * PageSize, PageSize, PageSize, '\0');
+             return bytes;
+         },
+         overwritten},
+        // A record's count of fields, in its first two bytes, zeroed: the
+        // library reads such a record as all NULL.
+        {"ARecordWithoutFields", "phone-jet4-2000.mdb",
+         [](std::string bytes) {
+             bytes.replace(firstRow(bytes), 2, 2, '\0');
+             return bytes;
+         },
+         "some of its records cannot be read"},
+        // The record's NULL flags are its last byte; "ID" is its field 0.
+        {"ARecordWithoutItsAutoNumber", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             const std::size_t flags = 27 * PageSize - 1;
+             firstRow(bytes);
+             expect(bytes[flags] & 1, "ID not NULL in the first row");
+             bytes[flags] = static_cast<char>(bytes[flags] & ~1);
+             return bytes;
+         },
+         "a record has no number in the AutoNumber field \"ID\""},
+        // "山田" (UTF-16LE) with half of a surrogate pair in place of 山.
+        {"TextThatIsNotUtf16", "phone-jet4-2000.mdb",
+         [](std::string bytes) {
+             const std::size_t at = bytes.find(std::string("\x71\x5c\x30\x75", 4));
+             expect(at != std::string::npos, "山田 in a name");
+             bytes.replace(at, 2, std::string("\x3d\xd8", 2));
+             return bytes;
+         },
+         "some of its text is not text of any character set"},
+        // The row count of the table's definition, at byte 16 of it.
+        {"FewerRowsThanTheTableRecords", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             const std::size_t at = TelInfoDefinition * PageSize + 16;
+             expect(number(bytes, at, 4) == 5000, "5000 rows recorded");
+             bytes[at] = static_cast<char>(5001 & 0xff);
+             return bytes;
+         },
+         "it records 5001 contacts, but 5000 were found in it"},
+    };
+}
+
+// What the reader hands over is checked before it is believed: a book with
+// any of these faults is refused as damaged, whole, rather than converted
+// into contacts that are not its own.
+class DamagedFile : public testing::TestWithParam<Refused>
+{
+};
+
+TEST_P(DamagedFile, IsRefusedAsDamagedWithNoContactBroughtOver)
+{
+    NEED_FIXTURES();
+    const Refused &damaged = GetParam();
+    ScratchDir dir;
+    const std::string bytes = damaged.bytes(fileBytes(fixture(damaged.fixture)));
+    writeFile(dir.file(Book), bytes);
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::string message = refusal(dir);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, JetImportOptions().readerTimeout);
+    EXPECT_NE(message.find("is damaged: " + damaged.message + ". None of its contacts were brought over"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), bytes);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+INSTANTIATE_TEST_SUITE_P(Access, DamagedFile, testing::ValuesIn(damagedFiles()),
+                         [](const testing::TestParamInfo<Refused> &info) { return info.param.name; });
+
+// --- a reader gone wrong ------------------------------------------------------
+
+// In place of the reader, a program that goes wrong as ORLAVIN_FAKE_READER
+// says (tests/access_import/FakeJetReader.cpp): the book is refused as
+// unreadable, soon after the reader falls silent.
+struct GoneWrong {
+    const char *how;
+    std::chrono::milliseconds limit;
+};
+
+void PrintTo(const GoneWrong &reader, std::ostream *os)
+{
+    *os << reader.how;
+}
+
+class ReaderGoneWrong : public testing::TestWithParam<GoneWrong>
+{
+};
+
+TEST_P(ReaderGoneWrong, LeavesTheBookAsItIsAndTakesNoLongerThanItsSilence)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    const ScopedEnv how("ORLAVIN_FAKE_READER", GetParam().how);
+    JetImportOptions options;
+    options.reader = platform::runningProgram().parent_path() / FAKE_JET_READER;
+    if (GetParam().limit.count())
+        options.readerTimeout = GetParam().limit;
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::string message = refusal(dir, options);
+    const auto took = std::chrono::steady_clock::now() - started;
+
+    EXPECT_NE(message.find("it cannot be read, because it is damaged or encrypted"), std::string::npos) << message;
+    EXPECT_LT(took, options.readerTimeout + std::chrono::seconds(2));
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
+}
+
+INSTANTIATE_TEST_SUITE_P(JetImport, ReaderGoneWrong,
+                         testing::Values(GoneWrong{"silent", {}}, // with the limit the program uses
+                                         GoneWrong{"stalls", std::chrono::milliseconds(500)},
+                                         GoneWrong{"crashes", std::chrono::milliseconds(500)},
+                                         GoneWrong{"garbage", std::chrono::milliseconds(500)}),
+                         [](const testing::TestParamInfo<GoneWrong> &info) { return std::string(info.param.how); });
+
+TEST(JetImport, TheReaderThatCannotBeStartedIsNamed)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions options;
+    options.reader = dir.file("no-such-reader");
+
+    const std::string message = refusal(dir, options);
+
+    EXPECT_NE(message.find(shown(dir.file("no-such-reader")) + ", could not be started"), std::string::npos) << message;
+    EXPECT_EQ(fileBytes(dir.file(Book)), original);
+}
+
+TEST(JetImport, ReportsHowManyContactsAreReadAndWrittenAsItGoes)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    placeFixture(dir, "phone-jet4-5000.mdb");
+    std::vector<JetImportProgress> seen;
+    JetImportOptions options;
+    options.progress = [&seen](const JetImportProgress &progress) { seen.push_back(progress); };
+
+    ASSERT_TRUE(convertJetPhoneBook(Book, options));
+
+    ASSERT_FALSE(seen.empty());
+    using Stage = JetImportProgress::Stage;
+    std::size_t reads = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].rows, 5000u);
+        if (i > 0 && seen[i].stage == seen[i - 1].stage) {
+            EXPECT_GE(seen[i].done, seen[i - 1].done);
+        }
+        EXPECT_FALSE(i > 0 && seen[i].stage == Stage::Reading && seen[i - 1].stage == Stage::Writing);
+        reads += seen[i].stage == Stage::Reading;
+    }
+    // The reader reports each page of rows as it goes, some 160 here.
+    EXPECT_GT(reads, 10u);
+    EXPECT_EQ(seen.back().stage, Stage::Writing);
+    EXPECT_EQ(seen.back().done, 5000u);
+}
 
 TEST(JetImport, LeavesEveryOtherFileAloneAndDoesNothing)
 {
@@ -554,7 +828,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "injected failure"},
                     Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
                                  [](const ScratchDir &dir) {
-                                     SQLite::Database(dir.file("Phone.mdb.converting").string(),
+                                     SQLite::Database(utf8(dir.file("Phone.mdb.converting")),
                                                       SQLite::OPEN_READWRITE)
                                          .exec("UPDATE \"TelInfo\" SET \"Note\" = 'changed' WHERE rowid = 2");
                                  },

@@ -1,12 +1,14 @@
 #!/bin/bash
-# deb-install.sh BUILD_DIR
+# deb-install.sh BUILD_DIR ACCESS_BOOK
 # Builds the Debian package from BUILD_DIR and installs it with apt into a
 # fresh minimal Debian 12 root, where only what the package depends on is
-# there to start it. Starts the installed program there offscreen, then from
-# a terminal and from its menu entry under Xvfb, purges the package and checks
-# that nothing of it is left. Needs root and debootstrap.
+# there to start it. Starts the installed program there offscreen, in an
+# empty folder and in one that holds ACCESS_BOOK, an old Access phone book,
+# which it converts; then from a terminal and from its menu entry under Xvfb;
+# purges the package and checks that nothing of it is left. Needs root and
+# debootstrap.
 set -euo pipefail
-build=$1
+build=$1 access_book=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -71,6 +73,29 @@ done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 [ -e "$root/tmp/package/offscreen/Phone.mdb" ] || { fail "the installed program made no Phone.mdb"; cat "$work/offscreen.log"; }
+
+# An old Access phone book, converted by the reader the package brings, with
+# the libraries it depends on.
+if [ -f "$access_book" ]; then
+    mkdir -p "$root/tmp/package/access"
+    cp "$access_book" "$root/tmp/package/access/Phone.mdb"
+    chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR=/tmp/package/runtime /bin/sh -c 'cd /tmp/package/access && exec /usr/bin/orlavin' \
+        >"$work/access.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        [ -e "$root/tmp/package/access/Phone (Access original).mdb" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ "$(head -c 15 "$root/tmp/package/access/Phone.mdb")" = "SQLite format 3" ] \
+        || { fail "the installed program did not convert the Access book"; cat "$work/access.log"; }
+    grep -q 'libmdb3 (>=' <<<"$depends" || fail "the package does not depend on the Access library its reader links"
+elif [ "${CI:-}" = true ]; then
+    fail "the Access fixture $access_book is absent"
+fi
 
 # On an X server, as from a desktop: the tools for that come after the
 # offscreen start, so that they could not have brought what the package lacks.

@@ -1,12 +1,13 @@
 #!/bin/bash
-# install-tree.sh BUILD_DIR
+# install-tree.sh BUILD_DIR ACCESS_BOOK
 # Installs the build into a scratch prefix and checks what a desktop reads
 # there: the validators accept the menu entry and the metainfo, the entry's
 # program and icon exist, the icon in each size folder has that size and the
 # scalable one is an SVG, and the menu entry's launcher starts the program in
-# its data folder.
+# its data folder. The installed program converts ACCESS_BOOK, an old Access
+# phone book, with the reader installed beside it.
 set -euo pipefail
-build=$1
+build=$1 access_book=$2
 
 for tool in desktop-file-validate appstreamcli file; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
@@ -83,5 +84,29 @@ if [ -n "$stray" ] && [ -e /.local/share/orlavin ]; then
     rm -rf "$stray"
 fi
 [ -e "$work/elsewhere/Phone.mdb" ] && fail "without HOME and XDG_DATA_HOME a phone book was made"
+
+# The reader of Access files, found from the installed program.
+[ -x "$prefix/libexec/orlavin/orlavin-jet-reader" ] || fail "the Access reader is not installed in libexec/orlavin"
+if [ -f "$access_book" ]; then
+    mkdir -p "$work/access"
+    cp "$access_book" "$work/access/Phone.mdb"
+    (cd "$work/access" && exec env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
+        XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/orlavin") >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        [ -e "$work/access/Phone (Access original).mdb" ] && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    cmp -s "$access_book" "$work/access/Phone (Access original).mdb" \
+        || fail "the installed program did not keep the Access original"
+    [ "$(head -c 15 "$work/access/Phone.mdb")" = "SQLite format 3" ] \
+        || fail "the installed program did not convert the Access book"
+elif [ "${CI:-}" = true ]; then
+    fail "the Access fixture $access_book is absent"
+else
+    echo "the Access fixture $access_book is absent: the conversion of the installed program is not tried"
+fi
 
 exit $failed

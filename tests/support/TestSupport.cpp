@@ -20,9 +20,9 @@ bool underWine()
 
 std::filesystem::path jetFixtures()
 {
-    const QByteArray env = qgetenv("ORLAVIN_JET_FIXTURES");
-    std::filesystem::path dir = env.isEmpty() ? std::filesystem::path(ORLAVIN_JET_FIXTURES_DEFAULT)
-                                              : std::filesystem::path(env.toStdString());
+    const QString env = qEnvironmentVariable("ORLAVIN_JET_FIXTURES");
+    const std::filesystem::path dir((env.isEmpty() ? QStringLiteral(ORLAVIN_JET_FIXTURES_DEFAULT) : env)
+                                        .toStdU16String());
     if (std::filesystem::is_directory(dir))
         return dir;
     // In CI the fixtures are always laid beside the checkout: a missing folder

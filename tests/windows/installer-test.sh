@@ -1,11 +1,14 @@
 #!/bin/bash
-# installer-test.sh SETUP.EXE: installs Orlavin silently into a fresh Wine
-# prefix, starts it from its Start-menu shortcut, sees its main window and
-# the new phone book in the shortcut's working folder, closes it, uninstalls
-# silently, and checks that the program's files are gone and the phone book
-# is kept. Runs on the X display it is given, with its own Wine server.
+# installer-test.sh SETUP.EXE ACCESS_BOOK: installs Orlavin silently into a
+# fresh Wine prefix, starts it from its Start-menu shortcut, sees its main
+# window and the new phone book in the shortcut's working folder, and closes
+# it. Then starts the installed program in a folder holding ACCESS_BOOK, an
+# old Access phone book, as Phone.mdb, which it converts at this first start,
+# says so and shows. Uninstalls silently, and checks that the program's files
+# are gone and the phone books are kept. Runs on the X display it is given,
+# with its own Wine server.
 set -euo pipefail
-setup=$1
+setup=$1 access_book=$2
 [ -f "$setup" ] || { echo "no installer at $setup: build the target \"installer\" first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -44,7 +47,7 @@ program_dir=$(unix_path "$(windows_var ProgramW6432)\\Orlavin")
 appdata=$(windows_var APPDATA)
 data_dir=$(unix_path "$appdata\\Orlavin")
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orlavin.lnk"
-for file in Orlavin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+for file in Orlavin.exe orlavin-jet-reader.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
     imageformats/qjpeg.dll imageformats/qgif.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll uninstall.exe; do
     [ -f "$program_dir/$file" ] || fail "$file is not installed in $program_dir"
 done
@@ -60,6 +63,7 @@ wine start "$shortcut" || fail "the shortcut could not be started"
 # "Orlavin".
 windows_up() {
     local window
+    main= splash=
     for window in $(windows_named Orlavin); do
         if xwininfo -id "$window" | grep -q 'Width: 363$'; then main=$window; else splash=$window; fi
     done
@@ -78,10 +82,45 @@ xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null ||
 no_window() { [ -z "$(windows_named Orlavin)" ]; }
 wait_for 30 no_window || fail "Orlavin did not end"
 
+# An old Access phone book at a first start, in a folder whose name is not
+# ASCII: the conversion's window, then the message (a box without the main
+# window's width), and after OK the main window with the splash.
+if [ -f "$access_book" ]; then
+    book_dir="$work/Zoë's phone book"
+    mkdir -p "$book_dir"
+    cp "$access_book" "$book_dir/Phone.mdb"
+    (cd "$book_dir" && wine "$program_dir/Orlavin.exe") >/dev/null 2>&1 &
+    converted() { [ -f "$book_dir/Phone (Access original).mdb" ]; }
+    wait_for 60 converted || fail "the installed program did not keep the Access original"
+    cmp -s "$access_book" "$book_dir/Phone (Access original).mdb" || fail "the Access original was changed"
+    [ "$(head -c 15 "$book_dir/Phone.mdb")" = "SQLite format 3" ] || fail "the Access book was not converted"
+    # The conversion's window is 420 pixels wide; once it is gone, the one
+    # window left is the message.
+    message_up() {
+        local window width
+        message=
+        for window in $(windows_named Orlavin); do
+            width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
+            [ "$width" != 420 ] || return 1
+            [ "$width" = 363 ] || message=$window
+        done
+        [ -n "$message" ]
+    }
+    wait_for 30 message_up || fail "no message about the conversion"
+    xdotool windowactivate --sync "$message" key --clearmodifiers Return 2>/dev/null || true
+    wait_for 60 windows_up || fail "after the conversion the main window and the splash did not appear"
+    xdotool mousemove --window "$splash" 100 100 click 1
+    wait_for 10 splash_gone || fail "a click did not close the splash"
+    xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+    wait_for 30 no_window || fail "Orlavin did not end after the conversion"
+elif [ "${CI:-}" = true ]; then
+    fail "the Access fixture $access_book is absent"
+fi
+
 # The uninstaller runs on from a copy of itself, so its end shows in the folder.
 wine "$(windows_var ProgramW6432)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
 wait_for 60 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
 [ ! -e "$(unix_path "$shortcut")" ] || fail "the shortcut is still there"
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
 [ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
-echo "installed, started from the shortcut, uninstalled; the phone book was kept"
+echo "installed, started from the shortcut, converted an Access book, uninstalled; the phone books were kept"

@@ -2,13 +2,15 @@
 // Currency text the library gives, and the dates the reader writes itself
 // because the library's text loses some of them.
 
-#include "access_import/JetValue.h"
+#include "jet_reader/JetValue.h"
+
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <ostream>
 
@@ -23,8 +25,10 @@ class Page
 public:
     Page()
     {
-        std::memcpy(m_file.data(), "\0\1\0\0Standard Jet DB\0\1", 21);
-        m_mdb = mdb_open_buffer(m_file.data(), m_file.size(), MDB_NOFLAGS);
+        std::string page(4096, '\0');
+        page.replace(0, 21, "\0\1\0\0Standard Jet DB\0\1", 21);
+        std::ofstream(m_dir.file("page.mdb"), std::ios::binary) << page;
+        m_mdb = mdb_open("page.mdb", MDB_NOFLAGS);
     }
     ~Page()
     {
@@ -45,11 +49,11 @@ public:
         MdbField field{};
         field.start = At;
         field.siz = static_cast<int>(bytes.size());
-        return jet::cellValue(m_mdb, &column, field);
+        return jet::cellValue({m_mdb, 1}, &column, field, 1);
     }
 
 private:
-    std::array<char, 4096> m_file{};
+    ScratchDir m_dir;
     MdbHandle *m_mdb = nullptr;
 };
 

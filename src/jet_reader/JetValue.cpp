@@ -1,9 +1,16 @@
-#include "access_import/JetValue.h"
+#include "jet_reader/JetValue.h"
+
+#include "jet_reader/JetText.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
 
 namespace jet {
 namespace {
@@ -17,71 +24,56 @@ constexpr guint32 LongValuePages = 0x00;
 // The raw bytes of a Memo or OLE Object value whose 12-byte header stands at
 // start on the current page. The library's own readers cut a value at its bind
 // size and return an empty text for a broken chain; this one says so instead.
-std::string longValue(MdbHandle *mdb, int start, int size)
+std::string longValue(const File &file, int start, int size)
 {
+    MdbHandle *mdb = file.mdb;
     if (size == 0)
         return {};
     if (size < MDB_MEMO_OVERHEAD || start + size > mdb->fmt->pg_size)
-        damaged();
+        fail(ReadProblem::BadRecord);
     const guint32 head = static_cast<guint32>(mdb_get_int32(mdb->pg_buf, start));
     const std::size_t length = head & 0x00ffffff;
     const guint32 kind = head >> 24;
-    const auto pgRow = static_cast<int>(mdb_get_int32(mdb->pg_buf, start + 4));
+    const auto pgRow = static_cast<guint32>(mdb_get_int32(mdb->pg_buf, start + 4));
 
     if (kind == LongValueInline) {
         if (length > static_cast<std::size_t>(size - MDB_MEMO_OVERHEAD))
-            damaged();
+            fail(ReadProblem::BadRecord);
         return std::string(reinterpret_cast<const char *>(mdb->pg_buf) + start + MDB_MEMO_OVERHEAD, length);
     }
     if (kind != LongValueOnePage && kind != LongValuePages)
-        damaged();
+        fail(ReadProblem::BadRecord);
 
     std::string value;
     value.reserve(length);
-    int next = pgRow;
-    // Each page carries at least one byte of the value: a chain longer than
-    // that loops.
-    for (std::size_t hops = 0; value.size() < length; ++hops) {
-        if (hops > length || next == 0)
-            damaged();
+    std::set<guint32> seen;
+    for (guint32 next = pgRow; value.size() < length;) {
+        // The chain runs through pages of long values ("LVAL"), each part once.
+        if (next == 0 || !seen.insert(next).second)
+            fail(ReadProblem::Misplaced);
+        if ((next >> 8) >= file.pages)
+            fail(ReadProblem::CutShort);
         void *buf = nullptr;
         int rowStart = 0;
         std::size_t rowLength = 0;
-        if (mdb_find_pg_row(mdb, next, &buf, &rowStart, &rowLength) != 0)
-            damaged();
-        const char *row = static_cast<const char *>(buf) + rowStart;
+        if (mdb_find_pg_row(mdb, static_cast<int>(next), &buf, &rowStart, &rowLength) != 0)
+            fail(ReadProblem::BadRecord);
+        const char *page = static_cast<const char *>(buf);
+        if (page[0] != MDB_PAGE_DATA || std::memcmp(page + 4, "LVAL", 4) != 0)
+            fail(ReadProblem::Misplaced);
+        const char *row = page + rowStart;
         if (kind == LongValueOnePage) {
             if (rowLength < length)
-                damaged();
+                fail(ReadProblem::BadRecord);
             value.assign(row, length);
             break;
         }
         if (rowLength <= 4)
-            damaged();
-        next = static_cast<int>(mdb_get_int32(buf, rowStart));
+            fail(ReadProblem::BadRecord);
+        next = static_cast<guint32>(mdb_get_int32(buf, rowStart));
         value.append(row + 4, std::min(rowLength - 4, length - value.size()));
     }
     return value;
-}
-
-// Text as the library decodes it, into a buffer that is always large enough:
-// one stored byte never gives more than 3 bytes of UTF-8 (1 byte of a code page
-// or of compressed Unicode, 2 of UTF-16), and a result that fills the buffer
-// is tried again with a larger one.
-std::string text(MdbHandle *mdb, const char *src, std::size_t length)
-{
-    if (length == 0)
-        return {};
-    std::size_t capacity = 3 * length + 16;
-    for (int attempt = 0; attempt < 4; ++attempt, capacity *= 2) {
-        std::string out(capacity, '\0');
-        const int n = mdb_unicode2ascii(mdb, src, length, out.data(), capacity);
-        if (n >= 0 && static_cast<std::size_t>(n) + 8 < capacity) {
-            out.resize(static_cast<std::size_t>(n));
-            return out;
-        }
-    }
-    damaged();
 }
 
 // Access keeps date and time as days since 1899-12-30, the time as the
@@ -124,7 +116,7 @@ Value dateTime(double days)
 std::string gstring(char *s)
 {
     if (!s)
-        damaged();
+        fail(ReadProblem::BadRecord);
     std::string out(s);
     g_free(s);
     return out;
@@ -149,36 +141,49 @@ int fixedSize(int type)
 
 } // namespace
 
-Value cellValue(MdbHandle *mdb, const MdbColumn *col, const MdbField &field)
+std::string text(const File &file, std::string_view stored)
 {
+    std::optional<std::string> utf8 = IS_JET3(file.mdb) ? jet3Text(stored, file.mdb->f->code_page)
+                                                        : jet4Text(stored);
+    if (!utf8)
+        fail(ReadProblem::BadText);
+    return std::move(*utf8);
+}
+
+Value cellValue(const File &file, const MdbColumn *col, const MdbField &field, unsigned rowColumns)
+{
+    MdbHandle *mdb = file.mdb;
     Value v;
     const int type = col->col_type;
+    // A column added after the row was written is not in it; the library
+    // would take its null bit from the bytes after the row's own.
+    const bool inRow = static_cast<unsigned>(col->col_num) < rowColumns;
     if (type == MDB_BOOL) { // kept in the null bit, never NULL
         v.kind = Value::Kind::Integer;
-        v.integer = field.is_null ? 0 : 1;
+        v.integer = inRow && !field.is_null ? 1 : 0;
         return v;
     }
-    if (field.is_null)
+    if (!inRow || field.is_null)
         return v;
 
     const int start = field.start;
     const int size = field.siz;
     if (start < 0 || size < 0 || start + size > mdb->fmt->pg_size)
-        damaged();
+        fail(ReadProblem::BadRecord);
     const char *bytes = reinterpret_cast<const char *>(mdb->pg_buf) + start;
     const int fixed = fixedSize(type);
     if (fixed > 0 && size < fixed)
-        damaged();
+        fail(ReadProblem::BadRecord);
 
     switch (type) {
     case MDB_TEXT:
         v.kind = Value::Kind::Text;
-        v.bytes = text(mdb, bytes, static_cast<std::size_t>(size));
+        v.bytes = text(file, std::string_view(bytes, static_cast<std::size_t>(size)));
         break;
     case MDB_MEMO: {
-        const std::string raw = longValue(mdb, start, size);
+        const std::string raw = longValue(file, start, size);
         v.kind = Value::Kind::Text;
-        v.bytes = text(mdb, raw.data(), raw.size());
+        v.bytes = text(file, raw);
         break;
     }
     case MDB_BYTE:
@@ -219,7 +224,7 @@ Value cellValue(MdbHandle *mdb, const MdbColumn *col, const MdbField &field)
         break;
     case MDB_OLE:
         v.kind = Value::Kind::Blob;
-        v.bytes = longValue(mdb, start, size);
+        v.bytes = longValue(file, start, size);
         break;
     default: // Binary, and any type this reader does not know: the bytes as stored
         v.kind = Value::Kind::Blob;

@@ -1,0 +1,217 @@
+#pragma once
+
+// What the Access reader (src/jet_reader, a program of its own) hands over to
+// the conversion: "TelInfo" as it stands in the file, or why it cannot be
+// read. Both sides include this header; the reader needs nothing else of the
+// conversion, and the conversion nothing of the Access library.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jet {
+
+// One value as read: NULL stays NULL; text is UTF-8.
+struct Value {
+    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string bytes; // Text and Blob
+
+    friend bool operator==(const Value &, const Value &) = default;
+};
+
+// The column types, by the numbers the file format gives them.
+enum ColumnType : std::uint32_t {
+    Bool = 1,     // Yes/No
+    Byte = 2,
+    Int = 3,      // Integer
+    LongInt = 4,  // Long Integer, and AutoNumber
+    Money = 5,    // Currency
+    Float = 6,    // Single
+    Double = 7,
+    DateTime = 8,
+    Binary = 9,
+    Text = 10,
+    Ole = 11,     // OLE Object
+    Memo = 12,
+    RepId = 15,   // Replication ID
+    Numeric = 16, // Decimal
+    Complex = 18, // Attachment or multi-valued
+};
+
+struct Column {
+    std::string name;
+    std::uint32_t type = 0;
+};
+
+// "TelInfo" with its columns in the table's column order and its rows in the
+// table's own order.
+struct Table {
+    std::vector<Column> columns;
+    std::vector<std::vector<Value>> rows;
+    std::uint64_t declaredRows = 0; // the row count the table definition gives
+};
+
+// Why a file could not be read.
+enum class ReadProblem : std::uint8_t {
+    Unreadable = 1, // no sense could be made of it: damaged or encrypted (also: the reader crashed or hung)
+    NoTelInfo,      // no table "TelInfo"
+    TelInfoLinked,  // "TelInfo" is only a link to a table in another file
+    MovedRows,      // rows moved inside the file (overflow rows), which the library cannot follow
+    // Damage in "TelInfo" itself, found by the checks of what the library hands over:
+    CutShort,       // the file ends inside a page, or a page of the table lies beyond its end
+    Misplaced,      // a page of the table is of another kind or another table's, or is reached twice
+    BadRecord,      // a record's own layout does not hold together
+    BadText,        // text that no character set reads: not UTF-16, or not of the file's code page
+    RepeatedNumber, // two records with the same AutoNumber (detail: the field)
+    MissingNumber,  // a record without its AutoNumber (detail: the field)
+    CountDiffers,   // other than as many rows as the table definition records
+};
+
+struct ReadError {
+    ReadProblem problem;
+    std::string detail{};
+};
+
+namespace wire {
+
+// The report is a stream of frames: a tag byte, the payload's length (4
+// bytes) and the payload.
+enum Tag : std::uint8_t {
+    Columns = 'C', // u64 declared rows, u32 count, then per column u32 type, string name
+    Row = 'R',     // one value per column
+    End = 'E',     // all rows sent
+    Failure = 'F', // u8 ReadProblem, string detail
+};
+
+// Numbers in the byte order of the machine: both ends run on the same one.
+class Encoder
+{
+public:
+    void u8(std::uint8_t v) { raw(&v, 1); }
+    void u32(std::uint32_t v) { raw(&v, sizeof v); }
+    void u64(std::uint64_t v) { raw(&v, sizeof v); }
+    void string(std::string_view s)
+    {
+        u64(s.size());
+        raw(s.data(), s.size());
+    }
+    void value(const Value &v)
+    {
+        u8(static_cast<std::uint8_t>(v.kind));
+        switch (v.kind) {
+        case Value::Kind::Null:
+            break;
+        case Value::Kind::Integer:
+            raw(&v.integer, sizeof v.integer);
+            break;
+        case Value::Kind::Real:
+            raw(&v.real, sizeof v.real);
+            break;
+        case Value::Kind::Text:
+        case Value::Kind::Blob:
+            string(v.bytes);
+            break;
+        }
+    }
+    // Ends the frame begun with the tag, for the next to begin.
+    void frame(Tag tag, const Encoder &payload)
+    {
+        u8(tag);
+        u32(static_cast<std::uint32_t>(payload.m_out.size()));
+        m_out += payload.m_out;
+    }
+
+    const std::string &bytes() const { return m_out; }
+    void clear() { m_out.clear(); }
+
+private:
+    void raw(const void *data, std::size_t n) { m_out.append(static_cast<const char *>(data), n); }
+
+    std::string m_out;
+};
+
+// Reads a payload; anything that does not fit throws the ReadError of a
+// report that makes no sense (a reader gone wrong).
+class Decoder
+{
+public:
+    explicit Decoder(std::string_view data) : m_data(data) { }
+
+    bool atEnd() const { return m_data.empty(); }
+    std::uint8_t u8() { return pod<std::uint8_t>(); }
+    std::uint32_t u32() { return pod<std::uint32_t>(); }
+    std::uint64_t u64() { return pod<std::uint64_t>(); }
+    std::string string()
+    {
+        const std::uint64_t n = u64();
+        if (n > m_data.size())
+            fail();
+        std::string s(m_data.substr(0, n));
+        m_data.remove_prefix(n);
+        return s;
+    }
+    Value value()
+    {
+        Value v;
+        const std::uint8_t kind = u8();
+        if (kind > static_cast<std::uint8_t>(Value::Kind::Blob))
+            fail();
+        v.kind = static_cast<Value::Kind>(kind);
+        switch (v.kind) {
+        case Value::Kind::Null:
+            break;
+        case Value::Kind::Integer:
+            v.integer = pod<std::int64_t>();
+            break;
+        case Value::Kind::Real:
+            v.real = pod<double>();
+            break;
+        case Value::Kind::Text:
+        case Value::Kind::Blob:
+            v.bytes = string();
+            break;
+        }
+        return v;
+    }
+
+    // Takes the next whole frame off the front of the stream: false when the
+    // stream does not hold one yet.
+    static bool nextFrame(std::string_view &stream, Tag &tag, std::string_view &payload)
+    {
+        constexpr std::size_t Head = 1 + sizeof(std::uint32_t);
+        if (stream.size() < Head)
+            return false;
+        std::uint32_t length = 0;
+        std::memcpy(&length, stream.data() + 1, sizeof length);
+        if (stream.size() - Head < length)
+            return false;
+        tag = static_cast<Tag>(stream[0]);
+        payload = stream.substr(Head, length);
+        stream.remove_prefix(Head + length);
+        return true;
+    }
+
+    [[noreturn]] static void fail() { throw ReadError{ReadProblem::Unreadable}; }
+
+private:
+    template<typename T>
+    T pod()
+    {
+        T v;
+        if (sizeof v > m_data.size())
+            fail();
+        std::memcpy(&v, m_data.data(), sizeof v);
+        m_data.remove_prefix(sizeof v);
+        return v;
+    }
+
+    std::string_view m_data;
+};
+
+} // namespace wire
+} // namespace jet

@@ -1,0 +1,91 @@
+// Helper programs as the Access conversion starts its reader: arguments and
+// folder as given, a silence limit, an end on demand, and an end with the
+// program that started them, however that ends.
+
+#include "platform/Platform.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+using platform::ChildProcess;
+
+namespace {
+
+const fs::path Helper = platform::runningProgram().parent_path() / CHILD_PROGRAM;
+
+std::string allOutput(ChildProcess &child)
+{
+    std::string output;
+    while (child.read(output, std::chrono::seconds(20)) == ChildProcess::Output::Data) { }
+    return output;
+}
+
+TEST(ChildProcess, GetsItsArgumentsAndFolderAsGivenAndReportsItsStatus)
+{
+    ScratchDir dir;
+    const fs::path folder = dir.path() / u8"Zoë's folder";
+    fs::create_directory(folder);
+    // As the C runtime of Windows splits a command line: quotes and
+    // backslashes are where the rules catch the unwary.
+    const std::vector<std::string> arguments{"two words", "say \"hi\"", "trailing\\", "\\\\server\\share", ""};
+    ChildProcess child(Helper, [&] {
+        std::vector<std::string> all{"echo"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    }(), folder);
+
+    std::string expected;
+    for (const std::string &argument : arguments)
+        expected += argument + "\n";
+    EXPECT_EQ(allOutput(child), expected + utf8(fs::canonical(folder)) + "\n");
+    EXPECT_EQ(child.wait(), 3);
+}
+
+TEST(ChildProcess, ASilentChildIsToldAndEndedOnDemand)
+{
+    ScratchDir dir;
+    ChildProcess child(Helper, {"silent"}, dir.path());
+    std::string output;
+    const auto started = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(child.read(output, std::chrono::milliseconds(300)), ChildProcess::Output::Silent);
+
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_TRUE(output.empty());
+    child.kill();
+    EXPECT_EQ(child.wait(), -1) << "ended otherwise than by exiting";
+}
+
+TEST(ChildProcess, EndsWhenTheProgramThatStartedItIsKilled)
+{
+    ScratchDir dir;
+    const fs::path beats = dir.file("beats");
+    {
+        // The starter starts a heart of its own, which beats into the file.
+        ChildProcess starter(Helper, {"starter", utf8(beats)}, dir.path());
+        for (int i = 0; i < 500 && (!fs::exists(beats) || fs::file_size(beats) < 3); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(fs::exists(beats)) << "the heart never beat";
+        starter.kill();
+        starter.wait();
+    }
+    // Once the starter is gone, the heart stops within a beat or two.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto stopped = fs::file_size(beats);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(fs::file_size(beats), stopped) << "the heart beats on without its starter";
+}
+
+TEST(ChildProcess, AProgramThatIsNotThereIsAnError)
+{
+    ScratchDir dir;
+    EXPECT_THROW(ChildProcess(dir.file("not-there"), {}, dir.path()), std::system_error);
+}
+
+} // namespace
