@@ -4,7 +4,7 @@
 // an endless loop (the library's own parser of object properties has them,
 // which is why the reader does without it).
 
-#include "jet_reader/JetScan.h"
+#include "access_import/reader/JetScan.h"
 
 #include <cstdint>
 #include <cstdlib>

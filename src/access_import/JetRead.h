@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading "TelInfo" out of an Access file: the reader program
-// (src/jet_reader) does it, and this takes over what it reports.
+// (reader/) does it, and this takes over what it reports.
 
 #include "access_import/JetWire.h"
 

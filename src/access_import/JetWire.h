@@ -1,8 +1,8 @@
 #pragma once
 
-// What the Access reader (src/jet_reader, a program of its own) hands over to
-// the conversion: "TelInfo" as it stands in the file, or why it cannot be
-// read. Both sides include this header; the reader needs nothing else of the
+// What the Access reader (reader/, a program of its own) hands over to the
+// conversion: "TelInfo" as it stands in the file, or why it cannot be read.
+// Both sides include this header; the reader needs nothing else of the
 // conversion, and the conversion nothing of the Access library.
 
 #include <cstdint>

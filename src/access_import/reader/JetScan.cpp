@@ -1,7 +1,7 @@
-#include "jet_reader/JetScan.h"
+#include "access_import/reader/JetScan.h"
 
-#include "jet_reader/JetText.h"
-#include "jet_reader/JetValue.h"
+#include "access_import/reader/JetText.h"
+#include "access_import/reader/JetValue.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "jet_reader/JetValue.h"
+#include "access_import/reader/JetValue.h"
 
-#include "jet_reader/JetText.h"
+#include "access_import/reader/JetText.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,7 +5,7 @@
 // makes the Access library crash or loop forever cannot take the program with
 // it, and the program never loads that library.
 
-#include "jet_reader/JetScan.h"
+#include "access_import/reader/JetScan.h"
 
 #include "platform/Platform.h"
 

@@ -8,7 +8,7 @@
 // is reported as damage, never passed on as a contact.
 
 #include "access_import/JetWire.h"
-#include "jet_reader/Mdb.h"
+#include "access_import/reader/Mdb.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // One value of a row of an Access table, as the reader takes it from the page
 // the library has just read.
 
-#include "jet_reader/JetScan.h"
+#include "access_import/reader/JetScan.h"
 
 namespace jet {
 

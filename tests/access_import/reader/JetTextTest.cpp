@@ -2,7 +2,7 @@
 // every system: the cases run on Linux (iconv) and under Wine
 // (MultiByteToWideChar) alike.
 
-#include "jet_reader/JetText.h"
+#include "access_import/reader/JetText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Currency text the library gives, and the dates the reader writes itself
 // because the library's text loses some of them.
 
-#include "jet_reader/JetValue.h"
+#include "access_import/reader/JetValue.h"
 
 #include "TestSupport.h"
 

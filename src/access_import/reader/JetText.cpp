@@ -1,4 +1,4 @@
-#include "jet_reader/JetText.h"
+#include "access_import/reader/JetText.h"
 
 #include "platform/Platform.h"
 
