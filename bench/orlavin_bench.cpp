@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orlavin at phone books of 0, 1,000, 10,000, 100,000 and 1,000,000 contacts
 // (--sizes=N,... for others), each figure also given as a ratio to the floor:
 // a bare SQLite read of all names from the same book on the same machine in

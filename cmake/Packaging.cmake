@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Orlavin as a desktop program, and the Debian package of it.
 
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orlavin as a Windows program: the DLLs and Qt plugins a program of the
 # build loads, put beside it in the build and in the installed folder, and
 # the installer made from that folder.

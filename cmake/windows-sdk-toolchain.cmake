@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit Windows with Debian's MinGW-w64 compilers, against the SDK this file
 # is copied into by scripts/windows-sdk.sh: qt/ and deps/ lie beside it. The
 # posix-thread compilers carry std::thread and std::mutex.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details pane's text for any numbers and note: the bytes before the first
 // NUL are the numbers, the rest is the note. The text is checked against a
 // plainer statement of the same rule: every space of the numbers becomes a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an old Access phone book, read as the reader program reads
 // one: either a ReadError or "TelInfo" with every row as wide as its columns,
 // never a crash or a read out of bounds in the reader's own code, and never

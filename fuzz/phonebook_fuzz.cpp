@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the phone book: the cursor either refuses the file with a
 // StoreError or opens it and reads every contact. It never crashes, never
 // changes the file and leaves nothing beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system information launcher against a registry made of the input: for
 // each of its two values, whether the key opens, whether the value is there,
 // its type and its bytes (up to a little more than the launcher's buffer).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Strips the programs and libraries "cmake --install" put in STAGE, as its
 # MANIFEST lists them, with STRIP, and writes OUT: the NSIS macros that
 # install, and uninstall, exactly those files. The uninstaller deletes them

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of Orlavin, made by the "installer" target of a
 ; Windows build (scripts/build-windows.sh). makensis is given VERSION, FILES
 ; (the lists of the installed files), ICON and OUTFILE.

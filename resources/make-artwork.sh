@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's artwork: the splash picture, the window icon in the
 # sizes desktops ask for (and as a Windows icon), and the About picture.
 # Needs ImageMagick; the results are committed, so this runs only when the

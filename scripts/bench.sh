@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Orlavin optimised and runs its benchmarks at 0, 1,000, 10,000, 100,000
 # and 1,000,000 contacts, then prints every figure with its ratio to the floor
 # (a bare SQLite read of all names) measured in the same run, the CPU times,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Orlavin for 64-bit Windows against the Windows SDK
 # (scripts/windows-sdk.sh) and writes its installer,
 # build-windows/orlavin-<version>-win64-setup.exe.

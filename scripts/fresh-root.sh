@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Minimal Debian 12 roots to run things in as on a brand-new machine, shared
 # by scripts/test-fresh-root.sh and the Debian package test. Meant to be
 # sourced; everything here needs root.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the start and test scripts: installs missing Debian packages and
 # builds the program. Meant to be sourced.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Orlavin and takes the screenshots in docs/screenshots/ under Xvfb,
 # with openbox drawing the window frames, from a small sample phone book.
 # With --wine it builds the Windows program instead (scripts/build-windows.sh

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Orlavin and starts it in the current
 # directory, where it keeps its phone book "Phone.mdb". Without a display it
 # still builds, so that the program is ready for when there is one.

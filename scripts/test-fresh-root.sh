@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the test command as CI does, on what amounts to a brand-new Debian 12
 # machine: a clean clone of HEAD and a read-only copy of ../shared beside it
 # in a fresh minimal root, where .ci/run installs everything it needs itself.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows stage of the test command: builds Orlavin for 64-bit Windows
 # against the Windows SDK (scripts/windows-sdk.sh), with the tests that apply
 # there and the installer, and runs those tests under Wine on an X server of

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Orlavin with its tests and runs every test,
 # headless: the tests that need a real X server start their own.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # windows-sdk.sh: prints the folder of the Windows SDK, making it the first
 # time: Qt 6 (qtbase), SQLiteCpp with SQLite and libmdb, built for 64-bit
 # Windows with Debian's MinGW-w64 posix-thread compilers, with a CMake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/StoreError.h"
 
 std::string utf8(const std::filesystem::path &path)

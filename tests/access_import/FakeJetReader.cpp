@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reader of Access files gone wrong, in the reader's place, for the tests of
 // what the conversion does then. ORLAVIN_FAKE_READER says how it goes wrong:
 //   silent   reports nothing and never ends, as the library looping forever

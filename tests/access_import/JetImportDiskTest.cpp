@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion on a full disk: it says so, and the original stays as it
 // was, with nothing beside it. A tmpfs of the test's own stands for the disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing over phone books kept in the original Access (Jet) format.
 //
 // The Access files are the shared fixtures (../shared/fixtures/legacy-jet/, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jet_mutation_sweep: damaged copies of the Access fixtures, converted one by
 // one, to show that none converts into contacts other than the original's.
 // Run by hand, not by CTest (a few thousand conversions take minutes):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives Orlavin by keyboard alone, as a person would, and checks over the
 accessibility bus what a screen reader is told: the role and name of each
 control, where the focus is, and the texts that carry information.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values another tool may have stored: any type, bytes that are not UTF-8,
 // huge texts, control characters. The windows show each without trouble and
 // write none of them back unless the user changed that very field.

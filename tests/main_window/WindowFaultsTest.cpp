@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user meets in the windows when the disk is full or the phone book
 // read-only: a message for the change, and everything else as it was.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # deb-install.sh BUILD_DIR ACCESS_BOOK
 # Builds the Debian package from BUILD_DIR and installs it with apt into a
 # fresh minimal Debian 12 root, where only what the package depends on is

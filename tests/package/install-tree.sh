@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install-tree.sh BUILD_DIR ACCESS_BOOK
 # Installs the build into a scratch prefix and checks what a desktop reads
 # there: the validators accept the menu entry and the metainfo, the entry's

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # start-installed.sh WORK
 # On a running X server: starts the installed Orlavin from an empty folder,
 # as from a terminal, and then through its menu entry, as a desktop does, and

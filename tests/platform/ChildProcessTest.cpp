@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper programs as the Access conversion starts its reader: arguments and
 // folder as given, a silence limit, an end on demand, and an end with the
 // program that started them, however that ends.

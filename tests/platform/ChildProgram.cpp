@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A helper program for the tests of platform::ChildProcess, doing what its
 // first argument says:
 //   echo ARGS...       reports its arguments and its folder, one a line, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for a system information tool in tests: writes the arguments it
 // was started with, one a line, to the file that ORLAVIN_MARKER names. The
 // file appears whole, so a test can wait for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started on an old Access phone book, as at a first start: a
 // window says that the book is being converted while it is, then a message
 // says how it went, and the main window shows the contacts; a damaged book is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program started on a phone book it cannot use: it shows why in a message
 // box, ends with a failure status once the box is closed, and leaves the file
 // as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files at the phone book's place that the program cannot use: each is refused
 // with a message that names the problem, and is left exactly as it was.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk and a phone book that may no longer be written: every change the
 // user tries is refused with a message, and what was stored stays whole.
 

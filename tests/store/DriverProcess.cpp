@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriverProcess.h"
 
 DriverProcess::DriverProcess(const std::filesystem::path &phoneBook)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program killed at any moment loses no confirmed change and leaves a file
 // it can start on again. The driver works the phone book as the windows do and
 // is killed with SIGKILL after a random wait; the seed (ORLAVIN_KILL_SEED, or

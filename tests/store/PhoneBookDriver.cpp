@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Works a phone book the way the windows do, so that a test can run it as a
 // second instance of the program or kill it at any moment. It reads one command
 // a line from standard input, fields separated by tabs:

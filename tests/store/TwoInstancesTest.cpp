@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two instances of the program on one phone book, each a driver process that
 // works the file as the windows do.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # installer-test.sh SETUP.EXE ACCESS_BOOK: installs Orlavin silently into a
 # fresh Wine prefix, starts it from its Start-menu shortcut, sees its main
 # window and the new phone book in the shortcut's working folder, and closes

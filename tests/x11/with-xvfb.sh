@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # with-xvfb.sh [--wm] CMD ARGS...
 # Runs CMD on an X server of its own: a fresh Xvfb (1024x768, 24 bit) on a
 # display number the server picks itself, so that parallel runs never meet,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "access_import/reader/JetText.h"
 
 #include "platform/Platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text as Access files keep it, made UTF-8 here rather than by the Access

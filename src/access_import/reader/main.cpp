@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlavin-jet-reader FILE SIZE: reads "TelInfo" out of the Access file FILE,
 // SIZE bytes long, in the current folder, and reports it on its standard
 // output as access_import/JetWire.h describes. The program runs it to convert

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text of Access files made UTF-8 by the reader itself, to the same result on
 // every system: the cases run on Linux (iconv) and under Wine
 // (MultiByteToWideChar) alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single values as the reader takes them from a page of an Access file: the
 // Currency text the library gives, and the dates the reader writes itself
 // because the library's text loses some of them.
