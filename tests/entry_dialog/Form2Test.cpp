@@ -2,6 +2,7 @@
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
+#include "store/StoreError.h"
 
 #include "WindowHarness.h"
 
@@ -383,8 +384,8 @@ void Form2Test::aChangeTheBookCannotTakeIsToldAndWhatWasTypedStays()
         type(name(), "Dee");
     type(note(), "typed");
 
-    const QString book = QString::fromStdString(h->book().string());
-    QCOMPARE(h->messages([&] { pressOK(); }), QStringList("The phone book \"" + book + "\"" + message));
+    const QString book = QString::fromStdString(quoted(h->book()));
+    QCOMPARE(h->messages([&] { pressOK(); }), QStringList("The phone book " + book + message));
     QVERIFY(dialog->isVisible());
     QCOMPARE(name()->text(), adding ? QStringLiteral("Dee") : QStringLiteral("Bob"));
     QCOMPARE(note()->toPlainText(), QStringLiteral("typed"));

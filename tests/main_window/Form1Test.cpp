@@ -3,6 +3,7 @@
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
+#include "store/StoreError.h"
 
 #include "WindowHarness.h"
 
@@ -328,8 +329,8 @@ void Form1Test::aDeleteThatCannotBeMadeIsTold()
     else
         h->changeFromAnotherProgram(sql.toStdString());
 
-    const QString book = QString::fromStdString(h->book().string());
-    QCOMPARE(h->messages([&] { h->trigger("mnuFile1"); }), QStringList("The phone book \"" + book + "\"" + message));
+    const QString book = QString::fromStdString(quoted(h->book()));
+    QCOMPARE(h->messages([&] { h->trigger("mnuFile1"); }), QStringList("The phone book " + book + message));
     QCOMPARE(listEntries(h->list()), QStringList({"Ann", "Bob", "Ann"}));
     QCOMPARE(h->pane()->text(), shown);
     if (!sql.isEmpty())

@@ -269,8 +269,8 @@ TEST_F(RecordsetTest, AChangeTheBookIgnoresIsToldAndChangesNothing)
             change();
             ADD_FAILURE() << "no failure was told";
         } catch (const StoreError &e) {
-            EXPECT_EQ(std::string(e.what()), "The phone book \"" + book.string()
-                                                 + "\" refused the change: a rule stored in it, such as a trigger, "
+            EXPECT_EQ(std::string(e.what()), "The phone book " + quoted(book)
+                                                 + " refused the change: a rule stored in it, such as a trigger, "
                                                    "ignored it. Nothing was changed.");
         }
         EXPECT_EQ(readPhoneBook(book), ThreeContacts);
@@ -340,7 +340,7 @@ TEST_F(RecordsetTest, ABookRemovedOrReplacedMeanwhileIsToldAsSuch)
         moveTo(cursor, 0);
         cursor.value(Field::Number);
         c.change(file);
-        const std::string message = "The phone book \"" + file.string() + "\"" + c.message;
+        const std::string message = "The phone book " + quoted(file) + c.message;
         try {
             addNamed(cursor, "Dee");
             ADD_FAILURE() << "the add was not refused";
