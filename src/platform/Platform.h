@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // What the program asks of the operating system. The registry calls keep the
@@ -110,11 +111,18 @@ class LockedFile
 {
 public:
     LockedFile() = default;
-    LockedFile(LockedFile &&other) noexcept;
-    LockedFile &operator=(LockedFile &&other) noexcept;
+    LockedFile(LockedFile &&other) noexcept : m_handle(std::exchange(other.m_handle, -1)) { }
+    LockedFile &operator=(LockedFile &&other) noexcept
+    {
+        if (this != &other) {
+            close();
+            m_handle = std::exchange(other.m_handle, -1);
+        }
+        return *this;
+    }
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
-    ~LockedFile();
+    ~LockedFile() { close(); }
 
     // Opens path and takes its lock without waiting for it: the error is
     // resource_unavailable_try_again when another holds it.

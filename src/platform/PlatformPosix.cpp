@@ -278,22 +278,6 @@ std::error_code identify(const std::filesystem::path &path, FileIdentity &identi
     return {};
 }
 
-LockedFile::LockedFile(LockedFile &&other) noexcept : m_handle(std::exchange(other.m_handle, -1)) { }
-
-LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
-
-LockedFile::~LockedFile()
-{
-    close();
-}
-
 std::error_code LockedFile::open(const std::filesystem::path &path)
 {
     close();

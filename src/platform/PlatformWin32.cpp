@@ -263,22 +263,6 @@ std::error_code identify(const std::filesystem::path &path, FileIdentity &identi
     return {};
 }
 
-LockedFile::LockedFile(LockedFile &&other) noexcept : m_handle(std::exchange(other.m_handle, -1)) { }
-
-LockedFile &LockedFile::operator=(LockedFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_handle = std::exchange(other.m_handle, -1);
-    }
-    return *this;
-}
-
-LockedFile::~LockedFile()
-{
-    close();
-}
-
 // A lock on a part of the file locks that part against reading, too: the
 // byte locked lies far beyond the end of any file the program reads.
 constexpr DWORD LockedByteHigh = 0x40000000;
