@@ -17,6 +17,9 @@ TEST(JetImportDisk, AFullDiskIsToldAndLeavesTheOriginal)
 {
     if (jetFixtures().empty())
         GTEST_SKIP() << "the legacy Jet fixtures are absent";
+    // The reader is found before the test takes mounts of its own: in a
+    // chroot the kernel then names the running program by its path outside.
+    const JetImportOptions options;
     ScratchDir dir;
     SmallDisk disk(dir.file("disk"), 256 * 1024);
     if (!disk.skipReason().empty())
@@ -27,7 +30,7 @@ TEST(JetImportDisk, AFullDiskIsToldAndLeavesTheOriginal)
     const fs::path filler = disk.fill();
 
     try {
-        convertJetPhoneBook(book);
+        convertJetPhoneBook(book, options);
         ADD_FAILURE() << "converted on a full disk";
     } catch (const StoreError &error) {
         EXPECT_EQ(std::string(error.what()), "There is no room left on the disk to bring the phone book \""
