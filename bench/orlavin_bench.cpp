@@ -365,6 +365,34 @@ void click(benchmark::State &state, Books &books, int contacts, int where)
         state.SkipWithError("the click did not show the contact");
 }
 
+// Clicks on the middle name and the one below it by turns, so that every
+// click puts other details in the pane, until the list shows the selection.
+void clickNext(benchmark::State &state, Books &books, int contacts)
+{
+    Window w(books, contacts);
+    if (!w.ready)
+        return state.SkipWithError("the main window did not show its list");
+    const std::array<QModelIndex, 2> names{w.list->model()->index(contacts / 2, 0),
+                                           w.list->model()->index(contacts / 2 + 1, 0)};
+    w.list->scrollTo(names[0]);
+    settle([] { return true; });
+    const auto *pane = w.form.findChild<DetailsPane *>(QStringLiteral("LstNumber"));
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const QPoint at = w.list->visualRect(names[turn]).center();
+        const QString before = pane->text();
+        const int paints = w.paints->count;
+        const auto start = Clock::now();
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, at);
+        if (!settle([&] { return w.paints->count > paints; }))
+            return state.SkipWithError("the list was not painted");
+        state.SetIterationTime(seconds(start));
+        if (w.list->currentIndex() != names[turn] || pane->text() == before)
+            return state.SkipWithError("the click did not show the other contact");
+        turn = 1 - turn;
+    }
+}
+
 // The cursor's move to a position as a click makes it, with the numbers read.
 void move(benchmark::State &state, Books &books, int contacts, int where)
 {
@@ -728,10 +756,10 @@ public:
 private:
     using Figures = std::map<int, std::map<std::string, double>>;
 
-    static constexpr std::array<const char *, 17> Order{
+    static constexpr std::array<const char *, 18> Order{
         "floor",       "startup",      "startup_whole", "refresh_List", "activation", "activation_renamed",
-        "click_first", "click_middle", "click_last",    "move_first",   "move_middle", "move_last",
-        "scroll_end",  "add",          "modify",        "delete",       "note_click"};
+        "click_first", "click_middle", "click_last",    "click_next",   "move_first", "move_middle",
+        "move_last",   "scroll_end",   "add",           "modify",       "delete",     "note_click"};
 
     void table(const char *title, const Figures &figures, bool ratios) const
     {
@@ -853,6 +881,7 @@ void registerAll(Books &books, const std::vector<int> &sizes)
         add("click_first", size, click, 0)->UseManualTime();
         add("click_middle", size, click, 1)->UseManualTime();
         add("click_last", size, click, 2)->UseManualTime();
+        add("click_next", size, clickNext)->UseManualTime();
         add("move_first", size, move, 0);
         add("move_middle", size, move, 1);
         add("move_last", size, move, 2);

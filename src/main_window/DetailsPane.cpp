@@ -3,7 +3,9 @@
 
 #include <QAccessibleWidget>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -45,10 +47,28 @@ DetailsPane::DetailsPane(QWidget *parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DetailsPane::showMoreNearTheEnd);
+    // A block's layout drops the shaped glyphs it made the lines from, and
+    // the paint that follows shapes them all again. A text given whole keeps
+    // them: it is at most a part long, and shaping is most of what laying
+    // it out and painting it cost. A long text's parts keep none, so that
+    // its memory does not grow many times the text's as it is read.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (m_shown != m_text.size())
+            return;
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
 }
 
 void DetailsPane::setText(std::string text)
 {
+    // The same contact chosen again: what is laid out stays, seen from the
+    // start, as the label the pane once was kept its text.
+    if (text == m_text) {
+        verticalScrollBar()->setValue(0);
+        return;
+    }
     m_text = std::move(text);
     m_shown = 0;
     m_shown = partEnd();

@@ -56,6 +56,8 @@ private slots:
     void thePaneScrollsAndWrapsWhatDoesNotFit_data();
     void thePaneScrollsAndWrapsWhatDoesNotFit();
     void aHugeNoteIsShownAPartAtATimeAndWhole();
+    void theSameContactChosenAgainIsShownFromItsStart();
+    void aTextShownWholeIsWrappedAnewWhenThePaneChanges();
 
 private:
     std::optional<WindowHarness> h;
@@ -431,6 +433,54 @@ void Form1Test::aHugeNoteIsShownAPartAtATimeAndWhole()
     }
     QCOMPARE(h->pane()->shownText(), whole);
     QCOMPARE(h->pane()->toPlainText(), QString(whole).remove(QLatin1Char('\r')));
+}
+
+void Form1Test::theSameContactChosenAgainIsShownFromItsStart()
+{
+    std::string note;
+    for (int i = 1; i <= 60; ++i)
+        note += "line " + std::to_string(i) + "\r\n";
+    QVERIFY(h->open({{"Ann", "1", note}, {"Bob", "2", ""}}));
+    clickRow(h->list(), 0);
+    (void)h->form()->grab();
+    QScrollBar *bar = h->pane()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    h->list()->selectionModel()->clear();
+    clickRow(h->list(), 0);
+    QCOMPARE(bar->value(), 0);
+    const QString whole = QString::fromStdString(contactDetails("1", note));
+    QCOMPARE(h->pane()->text(), whole);
+    QCOMPARE(h->pane()->toPlainText(), QString(whole).remove(QLatin1Char('\r')));
+}
+
+void Form1Test::aTextShownWholeIsWrappedAnewWhenThePaneChanges()
+{
+    QVERIFY(h->open({{"Ann", "1", std::string(120, 'W')}}));
+    clickRow(h->list(), 0);
+    (void)h->form()->grab();
+    DetailsPane *pane = h->pane();
+    const auto lines = [pane] {
+        const QTextLayout *layout = pane->document()->lastBlock().layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            if (layout->lineAt(i).naturalTextWidth() > pane->viewport()->width())
+                return -1;
+        return layout->lineCount();
+    };
+    const int before = lines();
+    QVERIFY(before > 1);
+
+    pane->resize(pane->width() / 2, pane->height());
+    (void)h->form()->grab();
+    const int narrower = lines();
+    QVERIFY(narrower > before);
+
+    QFont font = pane->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    pane->setFont(font);
+    (void)h->form()->grab();
+    QVERIFY(lines() > narrower);
 }
 
 QTEST_MAIN(Form1Test)
