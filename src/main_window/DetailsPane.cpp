@@ -63,8 +63,8 @@ DetailsPane::DetailsPane(QWidget *parent) : QPlainTextEdit(parent)
 
 void DetailsPane::setText(std::string text)
 {
-    // The same contact chosen again: what is laid out stays, seen from the
-    // start, as the label the pane once was kept its text.
+    // The same contact chosen again: what is laid out stays, and only the
+    // view goes back to the start, as for any contact chosen.
     if (text == m_text) {
         verticalScrollBar()->setValue(0);
         return;
