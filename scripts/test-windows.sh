@@ -12,6 +12,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 # Wine's Mono and Gecko installers would ask on a new prefix, and its menu
 # builder would copy the Start menu into this machine's desktop menu.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine turns Windows file names into this system's in the locale's character
+# set: without a UTF-8 one (a bare root has no LANG) a folder such as
+# "Zoë's phone book" cannot be made at all.
+export LC_ALL=C.UTF-8
 
 if [ "${1:-}" = --on-display ]; then # how the script calls itself under Xvfb
     dir=$2
