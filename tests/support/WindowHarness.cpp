@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 WindowHarness::WindowHarness(const std::filesystem::path &file) : m_book(m_dir.file(file.string()))
@@ -115,4 +117,25 @@ void WindowHarness::missing(const QObject *parent, const char *type, const QStri
     const QString owner = parent ? parent->objectName() : QStringLiteral("(nothing)");
     const QString message = QStringLiteral("%1 has no %2 named \"%3\"").arg(owner, QLatin1String(type), name);
     QTest::qFail(qPrintable(message), where.file, where.line);
+}
+
+QImage screenshot(const QWidget *widget)
+{
+    QTest::qWait(200); // let the system finish painting the frame
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+bool showsDarkRed(const QImage &shot)
+{
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixel(x, y);
+            if (c.red() > 150 && c.green() < 60 && c.blue() < 60)
+                return true;
+        }
+    }
+    return false;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class Form1;
+class QImage;
 class QLabel;
 class QListView;
 class QWidget;
@@ -97,6 +98,12 @@ private:
     QTimer m_messageBoxes;
     std::optional<QStringList> m_messages; // collected while messages() runs
 };
+
+// On a real screen (an X server, or Windows): what it shows of widget, once
+// the system has finished painting the frame around it.
+QImage screenshot(const QWidget *widget);
+// Whether a shot shows text in the main window's dark red.
+bool showsDarkRed(const QImage &shot);
 
 template<typename T>
 T *WindowHarness::find(const QObject *parent, const QString &name, Where where)

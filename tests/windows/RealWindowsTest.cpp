@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/Form1.h"
 
-#include "TestSupport.h"
+#include "WindowHarness.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -32,7 +32,6 @@ private slots:
     void comingBackFromAnotherProgramDoesNotRebuild();
 
 private:
-    QImage screenshot(QWidget *widget) const;
     int entries() const { return form->findChild<QListView *>("LstName")->model()->rowCount(); }
 
     std::optional<ScratchDir> dir;
@@ -55,15 +54,6 @@ void RealWindowsTest::cleanup()
     dir.reset();
 }
 
-QImage RealWindowsTest::screenshot(QWidget *widget) const
-{
-    QTest::qWait(200); // let the system finish painting the frame
-    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
-        .toImage();
-}
-
 void RealWindowsTest::theMainWindowShowsItsColoursAtItsSize()
 {
     QCOMPARE(form->centralWidget()->size(), QSize(363, 308));
@@ -80,14 +70,7 @@ void RealWindowsTest::theMainWindowShowsItsColoursAtItsSize()
         auto *label = form->findChild<QLabel *>(name);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
         const QImage shot = screenshot(label);
-        bool darkRedText = false;
-        for (int y = 0; y < shot.height() && !darkRedText; ++y) {
-            for (int x = 0; x < shot.width() && !darkRedText; ++x) {
-                const QColor c = shot.pixel(x, y);
-                darkRedText = c.red() > 150 && c.green() < 60 && c.blue() < 60;
-            }
-        }
-        QVERIFY2(darkRedText, name);
+        QVERIFY2(showsDarkRed(shot), name);
     }
 }
 

@@ -32,7 +32,6 @@ private slots:
     void comingBackFromAnotherProgramDoesNotRebuild();
 
 private:
-    QImage screenshot(QWidget *widget) const;
     int entries() { return int(h->names().size()); }
     void addContact() const { h->changeFromAnotherProgram("INSERT INTO TelInfo VALUES ('Late', '', '')"); }
 
@@ -48,15 +47,6 @@ void RealXTest::init()
 void RealXTest::cleanup()
 {
     h.reset();
-}
-
-QImage RealXTest::screenshot(QWidget *widget) const
-{
-    QTest::qWait(200); // let the window manager and the server settle the frame
-    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
-        .toImage();
 }
 
 void RealXTest::theMainWindowShowsItsColoursAtItsSize()
@@ -76,14 +66,7 @@ void RealXTest::theMainWindowShowsItsColoursAtItsSize()
         QLabel *label = h->find<QLabel>(h->form(), name);
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), name);
         const QImage shot = screenshot(label);
-        bool darkRedText = false;
-        for (int y = 0; y < shot.height() && !darkRedText; ++y) {
-            for (int x = 0; x < shot.width() && !darkRedText; ++x) {
-                const QColor c = shot.pixel(x, y);
-                darkRedText = c.red() > 150 && c.green() < 60 && c.blue() < 60;
-            }
-        }
-        QVERIFY2(darkRedText, name);
+        QVERIFY2(showsDarkRed(shot), name);
     }
 }
 
