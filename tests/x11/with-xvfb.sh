@@ -24,16 +24,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# await NAME PID FILE: waits until the server NAME, started as PID, has
+# written FILE; fails with its log when it ends first or takes 10 s.
+await() {
+    for _ in $(seq 100); do
+        [ -s "$3" ] && return
+        kill -0 "$2" 2>/dev/null || { cat "$work/$1.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    echo "$1 did not start" >&2
+    exit 1
+}
+
 # Xvfb writes the display it found free to the file once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-pids+=($xvfb)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/Xvfb.log" 2>&1 &
+pids+=($!)
+await Xvfb $! "$work/display"
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 
 # On X, Qt's accessibility bridge asks the session bus for the accessibility
@@ -47,15 +53,9 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
 # address to the file once it listens.
 unset AT_SPI_BUS_ADDRESS
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR=$work/runtime dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-bus=$!
-pids+=($bus)
-for _ in $(seq 100); do
-    [ -s "$work/bus" ] && break
-    kill -0 "$bus" 2>/dev/null || { cat "$work/dbus.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$work/bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+XDG_RUNTIME_DIR=$work/runtime dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus-daemon.log" 2>&1 &
+pids+=($!)
+await dbus-daemon $! "$work/bus"
 DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
