@@ -857,6 +857,29 @@ TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
     EXPECT_EQ(fileBytes(dir.file(Kept)), original);
 }
 
+TEST(JetImport, ASecondCopyOfTheProgramDoesNotConvertTheBookBeingConverted)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions first;
+    std::string second;
+    first.afterStep = [&](JetImportStep step) {
+        if (step != JetImportStep::Read)
+            return;
+        try {
+            convertJetPhoneBook(Book);
+        } catch (const StoreError &error) {
+            second = error.what();
+        }
+        EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    };
+    ASSERT_TRUE(convertJetPhoneBook(Book, first));
+    EXPECT_NE(second.find("by another copy of Orlavin"), std::string::npos) << second;
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+}
+
 TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart)
 {
     NEED_FIXTURES();
