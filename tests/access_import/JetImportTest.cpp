@@ -827,6 +827,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{"FailureAfterTheCheck", JetImportStep::Checked, failure, "injected failure"},
                     Interruption{"FailureWithTheOriginalKeptAside", JetImportStep::OriginalMoved, failure,
                                  "injected failure"},
+                    Interruption{"AFailureOfAnotherKind", JetImportStep::Written,
+                                 [](const ScratchDir &) { throw std::logic_error("an unforeseen failure"); },
+                                 "could not be brought over to this program: an unforeseen failure."},
                     Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
                                  [](const ScratchDir &dir) {
                                      SQLite::Database(utf8(dir.file("Phone.mdb.converting")),
