@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -206,28 +207,29 @@ TEST(LongValue, IsReadPartByPartAlongItsChain)
     EXPECT_EQ(page.read(MDB_OLE, longAt(23, SeveralPages, 1)).bytes, "first part, second part");
 }
 
+// What the reader refuses a long value for, or nothing when it reads it.
+std::optional<jet::ReadProblem> refusal(const Page &page, const std::string &header)
+{
+    try {
+        page.read(MDB_OLE, header);
+        return std::nullopt;
+    } catch (const jet::ReadError &error) {
+        return error.problem;
+    }
+}
+
 TEST(LongValue, ThatLeadsBackToAPartAlreadyReadIsRefused)
 {
     const Page page({pageWithRow(part(2, "first part, ")), pageWithRow(part(1, "second part"))});
     ASSERT_NE(page.handle(), nullptr);
-    try {
-        page.read(MDB_OLE, longAt(100, SeveralPages, 1));
-        FAIL() << "a chain that runs in a circle was read";
-    } catch (const jet::ReadError &error) {
-        EXPECT_EQ(error.problem, jet::ReadProblem::Misplaced);
-    }
+    EXPECT_EQ(refusal(page, longAt(100, SeveralPages, 1)), jet::ReadProblem::Misplaced);
 }
 
 TEST(LongValue, OnAPageOfATableIsRefused)
 {
     const Page page({pageWithRow("a value on a table's page", "\2\0\0\0")});
     ASSERT_NE(page.handle(), nullptr);
-    try {
-        page.read(MDB_OLE, longAt(25, OnePage, 1));
-        FAIL() << "a long value on a page of a table was read";
-    } catch (const jet::ReadError &error) {
-        EXPECT_EQ(error.problem, jet::ReadProblem::Misplaced);
-    }
+    EXPECT_EQ(refusal(page, longAt(25, OnePage, 1)), jet::ReadProblem::Misplaced);
 }
 
 } // namespace
