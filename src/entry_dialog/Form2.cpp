@@ -34,7 +34,7 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
     setFixedSize(twipsSize(3750, 3450));
     lightFace(this, ButtonFace);
 

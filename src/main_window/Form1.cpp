@@ -54,7 +54,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orlavin"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(programIcon());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);

@@ -43,7 +43,7 @@ QFont sansFont(double pointSize, bool bold)
     return font;
 }
 
-QIcon windowIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})

@@ -45,7 +45,7 @@ void lightFace(QWidget *window, std::uint32_t face);
 QFont sansFont(double pointSize, bool bold = false);
 
 // The window icon, drawn for each size a window system asks, up to 256.
-QIcon windowIcon();
+QIcon programIcon();
 
 // The picture at path as widget's screen shows it best: where the screen has
 // twice the density, the drawing of twice the size beside it (name@2x.ext).

@@ -86,7 +86,7 @@ int orlavinMain(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
     QAccessible::installFactory(accessibleDetailsPane);
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setWindowIcon(programIcon());
 
     // A phone book in the old Access format becomes one of ours first.
     if (isJetPhoneBook(Recordset::FileName)) {
