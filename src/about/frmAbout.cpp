@@ -65,7 +65,8 @@ frmAbout::frmAbout(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About Quorvel"));
+    //: The About box's caption; Quorvel is a name.
+    setWindowTitle(tr("About Quorvel"));
     setFixedSize(twipsSize(5730, 4350));
     lightFace(this, 0x8000000A);
 
@@ -81,14 +82,14 @@ frmAbout::frmAbout(QWidget *owner)
     // their baseline sits about where Times puts it, and nothing is cut off.
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    lblVersion = label(this, "lblVersion", QStringLiteral("Version 0.1"), twipsRect(120, 720, 1245, 225),
+    lblVersion = label(this, "lblVersion", tr("Version %1").arg(QStringLiteral("0.1")), twipsRect(120, 720, 1245, 225),
                        sansFont(9.75), Blue);
 
     lblDescription =
         label(this, "lblDescription",
-              QStringLiteral("This Quorvel is capable of storing your necessary web addresses and email addresses. "
-                             "By double clicking on the name of the address you can directly access to the web or "
-                             "send a mial to the account. If you find any bug, please send me an email. "),
+              tr("This Quorvel is capable of storing your necessary web addresses and email addresses. "
+                 "By double clicking on the name of the address you can directly access to the web or "
+                 "send a mial to the account. If you find any bug, please send me an email. "),
               twipsRect(120, 1080, 3885, 1170), sansFont(8.25), Black);
     lblDescription->setWordWrap(true);
 
@@ -99,17 +100,19 @@ frmAbout::frmAbout(QWidget *owner)
     picIcon->resize(picIcon->sizeHint());
 
     const auto credit = [this](const char *name, const char *text, int left, int top, int width) {
-        QLabel *line = label(this, name, QString::fromLatin1(text), twipsRect(left, top, width, 255), sansFont(8.25),
+        QLabel *line = label(this, name, tr(text), twipsRect(left, top, width, 255), sansFont(8.25),
                              CreditBlue);
         line->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return line;
     };
-    Label4 = credit("Label4", "Written for Orlavin", 3360, 2040, 2295);
-    Label5 = credit("Label5", "by the people who keep its phone book", 2160, 2280, 3495);
-    Label6 = credit("Label6", "Free to copy and to share", 2520, 2520, 3135);
-    Label7 = credit("Label7", "with everyone you call", 3120, 2760, 2535);
+    //: Four lines of credits, read as two sentences: this line and the next.
+    Label4 = credit("Label4", QT_TR_NOOP("Written for Orlavin"), 3360, 2040, 2295);
+    Label5 = credit("Label5", QT_TR_NOOP("by the people who keep its phone book"), 2160, 2280, 3495);
+    //: Four lines of credits, read as two sentences: this line and the next.
+    Label6 = credit("Label6", QT_TR_NOOP("Free to copy and to share"), 2520, 2520, 3135);
+    Label7 = credit("Label7", QT_TR_NOOP("with everyone you call"), 3120, 2760, 2535);
 
-    Label3 = label(this, "Label3", QStringLiteral("Write to:"), twipsRect(120, 3000, 1455, 255),
+    Label3 = label(this, "Label3", tr("Write to:"), twipsRect(120, 3000, 1455, 255),
                    sansFont(9.75, true), Black);
     QFont underlined = sansFont(9.75);
     underlined.setUnderline(true);
@@ -121,19 +124,19 @@ frmAbout::frmAbout(QWidget *owner)
     line(this, "Line1_1", 90, 5654, 3300, 1, 0x00808080);
 
     lblDisclaimer = label(this, "lblDisclaimer",
-                          QStringLiteral("Warning: this program comes as it is, without any warranty. Keep a copy "
-                                         "of your phone book: no one who made it answers for a lost number."),
+                          tr("Warning: this program comes as it is, without any warranty. Keep a copy "
+                             "of your phone book: no one who made it answers for a lost number."),
                           twipsRect(120, 3465, 3870, 825), sansFont(8.25), 0x000000C0);
     lblDisclaimer->setWordWrap(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(4245, 3465, 1260, 345));
     cmdOK->setFont(sansFont(8.25));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(twipsRect(4260, 3915, 1245, 345));
     cmdSysInfo->setFont(sansFont(8.25));
@@ -153,5 +156,5 @@ void frmAbout::StartSysInfo()
 {
     HostSystem system;
     if (!::StartSysInfo(system))
-        MsgBox(this, QString::fromLatin1(SysInfoUnavailable));
+        MsgBox(this, tr(SysInfoUnavailable));
 }

@@ -39,6 +39,30 @@ std::string sqlName(const std::string &name)
     return out + "\"";
 }
 
+Text file(const fs::path &path)
+{
+    return Text::verbatim(quoted(path));
+}
+
+// What was being done to a file when the system refused.
+enum class Doing { Reading, Writing, Creating, Renaming };
+
+Text failed(Doing doing, const fs::path &where, const std::string &why)
+{
+    switch (doing) {
+    case Doing::Reading:
+        //: The end of a sentence; %1 is a file, %2 the system's reason.
+        return text("JetImport", "reading %1 failed (%2)").arg(file(where)).arg(why);
+    case Doing::Writing:
+        return text("JetImport", "writing %1 failed (%2)").arg(file(where)).arg(why);
+    case Doing::Creating:
+        return text("JetImport", "creating %1 failed (%2)").arg(file(where)).arg(why);
+    case Doing::Renaming:
+        break;
+    }
+    return text("JetImport", "renaming %1 failed (%2)").arg(file(where)).arg(why);
+}
+
 // Tells the user why the phone book was not converted, by the StoreError it
 // throws; the original is left as it is.
 class NotConverted
@@ -46,36 +70,41 @@ class NotConverted
 public:
     explicit NotConverted(fs::path book) : m_book(std::move(book)) { }
 
-    [[noreturn]] void because(const std::string &why) const
+    [[noreturn]] void because(Text why) const
     {
-        throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format and could not be "
-                         "brought over to this program: " + why + "." + LeftAsItIs);
+        //: %2 is the reason, a clause without a capital or a full stop.
+        throw StoreError(text("JetImport", "The phone book %1 is in the old Access format and could not be brought "
+                                           "over to this program: %2.").arg(file(m_book)).arg(std::move(why))
+                         += leftAsItIs());
     }
     // Damage found in "TelInfo": no contact of it is brought over, since the
     // ones that look whole cannot be told from the rest for certain.
-    [[noreturn]] void damaged(const std::string &what) const
+    [[noreturn]] void damaged(Text what) const
     {
-        throw StoreError("The phone book " + quoted(m_book) + " is in the old Access format, and it is damaged: "
-                         + what + ". None of its contacts were brought over to this program." + LeftAsItIs);
+        //: %2 is the damage found, a clause without a capital or a full stop.
+        throw StoreError(text("JetImport", "The phone book %1 is in the old Access format, and it is damaged: %2. "
+                                           "None of its contacts were brought over to this program.").arg(file(m_book)).arg(std::move(what))
+                         += leftAsItIs());
     }
-    [[noreturn]] void systemError(const std::error_code &error, const fs::path &where, const char *doing) const
+    [[noreturn]] void systemError(const std::error_code &error, const fs::path &where, Doing doing) const
     {
         if (error == std::errc::no_space_on_device)
-            throw StoreError("There is no room left on the disk to bring the phone book " + quoted(m_book)
-                             + " over from the old Access format. Make room and start Orlavin again." + LeftAsItIs);
+            throw StoreError(text("JetImport", "There is no room left on the disk to bring the phone book %1 over "
+                                               "from the old Access format. Make room and start Orlavin again.").arg(file(m_book))
+                             += leftAsItIs());
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted
             || error == std::errc::read_only_file_system)
-            because("the folder " + quoted(where.parent_path()) + " cannot be written (" + error.message() + ")");
-        because(std::string(doing) + " " + quoted(where) + " failed (" + error.message() + ")");
+            because(text("JetImport", "the folder %1 cannot be written (%2)").arg(file(where.parent_path())).arg(error.message()));
+        because(failed(doing, where, error.message()));
     }
     [[noreturn]] void sqliteError(const SQLite::Exception &e, const fs::path &where) const
     {
         const int code = e.getErrorCode();
         if (code == SQLITE_FULL)
-            systemError(std::make_error_code(std::errc::no_space_on_device), where, "writing");
+            systemError(std::make_error_code(std::errc::no_space_on_device), where, Doing::Writing);
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
-            systemError(std::make_error_code(std::errc::permission_denied), where, "writing");
-        because("writing " + quoted(where) + " failed (" + e.what() + ")");
+            systemError(std::make_error_code(std::errc::permission_denied), where, Doing::Writing);
+        because(failed(Doing::Writing, where, e.what()));
     }
 
 private:
@@ -120,7 +149,7 @@ Plan plan(const jet::Table &table, const NotConverted &refuse)
     }
     for (std::size_t i = 0; i < FieldNames.size(); ++i) {
         if (!found[i])
-            refuse.because(std::string("its table \"TelInfo\" has no field \"") + FieldNames[i] + "\"");
+            refuse.because(text("JetImport", "its table \"TelInfo\" has no field \"%1\"").arg(FieldNames[i]));
     }
     return p;
 }
@@ -140,8 +169,8 @@ std::vector<std::vector<Value>> prepare(jet::Table &table, const Plan &p, const 
             else if (v.kind == Value::Kind::Real)
                 v.bytes = shortest(v.real);
             else if (v.kind == Value::Kind::Blob)
-                refuse.because("its field \"" + p.names[c] + "\" holds " + jet::typeName(table.columns[c].type)
-                               + " data, not text");
+                //: %2 is the kind of data, as Access names it.
+                refuse.because(text("JetImport", "its field \"%1\" holds %2 data, not text").arg(p.names[c]).arg(jet::typeName(table.columns[c].type)));
             else
                 continue;
             v.kind = Value::Kind::Text;
@@ -233,45 +262,44 @@ Original lockOriginal(const fs::path &book, const NotConverted &refuse)
         // Only one conversion at a time: a second copy of the program started
         // meanwhile finds the lock taken. The lock changes nothing in the file.
         if (error == std::errc::resource_unavailable_try_again)
-            throw StoreError("The phone book " + quoted(book) + " is being brought over from the old Access format "
-                             "by another copy of Orlavin. Start Orlavin again in a moment.");
-        refuse.systemError(error, book, "reading");
+            throw StoreError(text("JetImport", "The phone book %1 is being brought over from the old Access format "
+                                               "by another copy of Orlavin. Start Orlavin again in a moment.").arg(file(book)));
+        refuse.systemError(error, book, Doing::Reading);
     }
     if (const std::error_code error = original.file.identify(original.identity))
-        refuse.systemError(error, book, "reading");
+        refuse.systemError(error, book, Doing::Reading);
     std::error_code error;
     original.permissions = fs::status(book, error).permissions();
     if (error)
-        refuse.systemError(error, book, "reading");
+        refuse.systemError(error, book, Doing::Reading);
     return original;
 }
 
 // What the user is told of damage the reader found.
-std::string damage(const jet::ReadError &error)
+Text damage(const jet::ReadError &error)
 {
     using jet::ReadProblem;
     switch (error.problem) {
     case ReadProblem::CutShort:
-        return "a part of the file is missing, as if it had been cut short";
+        return text("JetImport", "a part of the file is missing, as if it had been cut short");
     case ReadProblem::Misplaced:
-        return "parts of the file are missing or overwritten";
+        return text("JetImport", "parts of the file are missing or overwritten");
     case ReadProblem::BadRecord:
-        return "some of its records cannot be read";
+        return text("JetImport", "some of its records cannot be read");
     case ReadProblem::BadText:
-        return "some of its text is not text of any character set";
+        return text("JetImport", "some of its text is not text of any character set");
     case ReadProblem::RepeatedNumber:
-        return "two of its records have the same number in the AutoNumber field \"" + error.detail + "\"";
+        return text("JetImport", "two of its records have the same number in the AutoNumber field \"%1\"").arg(error.detail);
     case ReadProblem::MissingNumber:
-        return "a record has no number in the AutoNumber field \"" + error.detail + "\"";
+        return text("JetImport", "a record has no number in the AutoNumber field \"%1\"").arg(error.detail);
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;
         counts >> recorded >> found;
-        return "it records " + std::to_string(recorded) + " contacts, but " + std::to_string(found)
-               + " were found in it";
+        return text("JetImport", "it records %1 contacts, but %2 were found in it").arg(std::to_string(recorded)).arg(std::to_string(found));
     }
     default:
-        return {};
+        return Text::verbatim({});
     }
 }
 
@@ -290,21 +318,20 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
     } catch (const jet::ReadError &error) {
         switch (error.problem) {
         case jet::ReadProblem::NoTelInfo:
-            refuse.because("it has no table \"TelInfo\"");
+            refuse.because(text("JetImport", "it has no table \"TelInfo\""));
         case jet::ReadProblem::TelInfoLinked:
-            refuse.because("its table \"TelInfo\" is only a link to a table in another file");
+            refuse.because(text("JetImport", "its table \"TelInfo\" is only a link to a table in another file"));
         case jet::ReadProblem::MovedRows:
-            refuse.because("some of its records were moved inside the file when they were edited, and they "
-                           "cannot be read safely. Open it in Access, use \"Compact and Repair Database\" "
-                           "and start Orlavin again");
+            refuse.because(text("JetImport", "some of its records were moved inside the file when they were "
+                                             "edited, and they cannot be read safely. Open it in Access, use "
+                                             "\"Compact and Repair Database\" and start Orlavin again"));
         case jet::ReadProblem::Unreadable:
-            refuse.because("it cannot be read, because it is damaged or encrypted");
+            refuse.because(text("JetImport", "it cannot be read, because it is damaged or encrypted"));
         default:
             refuse.damaged(damage(error));
         }
     } catch (const std::system_error &error) {
-        refuse.because("the program that reads Access files, " + quoted(options.reader) + ", could not be started ("
-                       + error.code().message() + ")");
+        refuse.because(text("JetImport", "the program that reads Access files, %1, could not be started (%2)").arg(file(options.reader)).arg(error.code().message()));
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);
@@ -362,7 +389,7 @@ void writeDraft(Draft &draft, const Contents &contents, const Original &original
                 const NotConverted &refuse)
 {
     if (const std::error_code error = platform::createNewFile(draft.path()))
-        refuse.systemError(error, draft.path(), "creating");
+        refuse.systemError(error, draft.path(), Doing::Creating);
     draft.created();
     try {
         writeTable(draft.path(), contents, options);
@@ -372,9 +399,9 @@ void writeDraft(Draft &draft, const Contents &contents, const Original &original
     constexpr fs::perms ReadWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
                                     | fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
     if (const std::error_code error = platform::finishFile(draft.path(), original.permissions & ReadWrite))
-        refuse.systemError(error, draft.path(), "writing");
+        refuse.systemError(error, draft.path(), Doing::Writing);
     if (const std::error_code error = platform::syncFolder(draft.path().parent_path()))
-        refuse.systemError(error, draft.path(), "writing");
+        refuse.systemError(error, draft.path(), Doing::Writing);
 }
 
 // Whether the file holds exactly the table and the rows read from Access.
@@ -443,7 +470,7 @@ void verifyDraft(const Draft &draft, const Contents &contents, const NotConverte
         refuse.sqliteError(e, draft.path());
     }
     if (!same)
-        refuse.because("the new file " + quoted(draft.path()) + " did not read back as written");
+        refuse.because(text("JetImport", "the new file %1 did not read back as written").arg(file(draft.path())));
 }
 
 // Where the original is kept, and whether as a second name of the same file.
@@ -467,9 +494,9 @@ Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
         if (!error)
             return {name, linked};
         if (error != std::errc::file_exists)
-            refuse.systemError(error, book, "renaming");
+            refuse.systemError(error, book, Doing::Renaming);
     }
-    refuse.because("there is no free name to keep the original under");
+    refuse.because(text("JetImport", "there is no free name to keep the original under"));
 }
 
 // Puts the draft in the original's place, the original kept under a name of
@@ -481,7 +508,8 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
     // Nothing may have changed the original since it was read.
     platform::FileIdentity now;
     if (platform::identify(book, now) || now != original.identity)
-        refuse.because("it was changed by another program while it was being brought over. Start Orlavin again");
+        refuse.because(text("JetImport", "it was changed by another program while it was being brought over. "
+                                         "Start Orlavin again"));
 
     const Kept kept = keepOriginal(book, refuse);
     try {
@@ -493,15 +521,15 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
         const std::error_code error = kept.linked ? platform::replaceFile(draft.path(), book)
                                                   : platform::renameNoReplace(draft.path(), book);
         if (error)
-            refuse.systemError(error, book, "renaming");
+            refuse.systemError(error, book, Doing::Renaming);
     } catch (...) {
         std::error_code ignored;
         if (kept.linked)
             fs::remove(kept.name, ignored);
         else if (platform::renameNoReplace(kept.name, book))
-            throw StoreError("The phone book " + quoted(book) + " could not be brought over from the old Access "
-                             "format, and the original could not be put back: it is kept as " + quoted(kept.name)
-                             + ". Rename it to " + quoted(book) + " to use it again.");
+            throw StoreError(text("JetImport", "The phone book %1 could not be brought over from the old Access "
+                                               "format, and the original could not be put back: it is kept as %2. "
+                                               "Rename it to %1 to use it again.").arg(file(book)).arg(file(kept.name)));
         platform::syncFolder(book.parent_path());
         throw;
     }
@@ -550,18 +578,17 @@ std::optional<JetImportReport> convert(const fs::path &phoneMdb, const JetImport
 
 } // namespace
 
-std::string JetImportReport::message() const
+Text JetImportReport::message() const
 {
-    std::string what;
+    Text told = text("JetImport", "Your phone book %1 was in the old Access format.").arg(file(book));
     if (contacts == 0)
-        what = "It has been converted for this program; it holds no contacts.";
+        told += text("JetImport", "It has been converted for this program; it holds no contacts.");
     else if (contacts == 1)
-        what = "It has been converted for this program, and its 1 contact was brought over.";
+        told += text("JetImport", "It has been converted for this program, and its 1 contact was brought over.");
     else
-        what = "It has been converted for this program, and all " + std::to_string(contacts)
-               + " contacts were brought over.";
-    return "Your phone book " + quoted(book) + " was in the old Access format. " + what
-           + " The Access original is kept, unchanged, as " + quoted(original) + ".";
+        //: %1 is the number of contacts, at least 2.
+        told += text("JetImport", "It has been converted for this program, and all %1 contacts were brought over.").arg(std::to_string(contacts));
+    return told += text("JetImport", "The Access original is kept, unchanged, as %1.").arg(file(original));
 }
 
 // An Access file, told by its first bytes: the older format (Jet 3 and Jet 4)
@@ -595,9 +622,10 @@ std::optional<JetImportReport> convertJetPhoneBook(const fs::path &phoneMdb, con
     } catch (const StoreError &) {
         throw;
     } catch (const std::bad_alloc &) {
-        throw StoreError("There is not enough memory to bring the phone book " + quoted(phoneMdb)
-                         + " over from the old Access format." + LeftAsItIs);
+        throw StoreError(text("JetImport", "There is not enough memory to bring the phone book %1 over from the old "
+                                           "Access format.").arg(file(phoneMdb))
+                         += leftAsItIs());
     } catch (const std::exception &error) {
-        NotConverted(phoneMdb).because(error.what());
+        NotConverted(phoneMdb).because(Text::verbatim(error.what()));
     }
 }

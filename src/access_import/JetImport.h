@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Text.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +22,7 @@ struct JetImportReport {
     std::int64_t contacts = 0;      // rows brought over
 
     // The one message that tells the user about it.
-    std::string message() const;
+    Text message() const;
 };
 
 // The steps of a conversion, in order, for tests that make one fail.

@@ -140,25 +140,25 @@ Table readTelInfo(const std::filesystem::path &path, std::uint64_t size, const R
     return report.finish(reader.wait());
 }
 
-const char *typeName(std::uint32_t type)
+::Text typeName(std::uint32_t type)
 {
     switch (type) {
-    case Bool: return "Yes/No";
-    case Byte: return "Byte";
-    case Int: return "Integer";
-    case LongInt: return "Long Integer";
-    case Money: return "Currency";
-    case Float: return "Single";
-    case Double: return "Double";
-    case DateTime: return "Date/Time";
-    case Binary: return "Binary";
-    case Text: return "Text";
-    case Ole: return "OLE Object";
-    case Memo: return "Memo";
-    case RepId: return "Replication ID";
-    case Numeric: return "Decimal";
-    case Complex: return "Attachment or multi-valued";
-    default: return "unknown";
+    case Bool: return text("JetImport", "Yes/No");
+    case Byte: return text("JetImport", "Byte");
+    case Int: return text("JetImport", "Integer");
+    case LongInt: return text("JetImport", "Long Integer");
+    case Money: return text("JetImport", "Currency");
+    case Float: return text("JetImport", "Single");
+    case Double: return text("JetImport", "Double");
+    case DateTime: return text("JetImport", "Date/Time");
+    case Binary: return text("JetImport", "Binary");
+    case Text: return text("JetImport", "Text");
+    case Ole: return text("JetImport", "OLE Object");
+    case Memo: return text("JetImport", "Memo");
+    case RepId: return text("JetImport", "Replication ID");
+    case Numeric: return text("JetImport", "Decimal");
+    case Complex: return text("JetImport", "Attachment or multi-valued");
+    default: return text("JetImport", "unknown");
     }
 }
 

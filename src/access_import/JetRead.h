@@ -5,6 +5,7 @@
 // (reader/) does it, and this takes over what it reports.
 
 #include "access_import/JetWire.h"
+#include "store/Text.h"
 
 #include <chrono>
 #include <cstdint>
@@ -27,7 +28,7 @@ struct ReaderOptions {
 Table readTelInfo(const std::filesystem::path &path, std::uint64_t size, const ReaderOptions &options);
 
 // The column type's name, for messages ("Text", "Memo", "OLE Object", ...).
-const char *typeName(std::uint32_t type);
+::Text typeName(std::uint32_t type);
 
 // The SQLite column type that keeps the values read from a column of this type
 // exactly as they are: INTEGER, REAL, TEXT, BLOB, or BOOLEAN and DATETIME,

@@ -6,6 +6,7 @@
 #include "shared/Look.h"
 #include "shared/Module1.h"
 #include "shared/MsgBox.h"
+#include "shared/Translation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +17,9 @@ namespace {
 
 constexpr std::uint32_t ButtonFace = 0x8000000F;
 
-QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geometry, const QFont &font)
+QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect geometry, const QFont &font)
 {
-    auto *label = new QLabel(QString::fromLatin1(caption), parent);
+    auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(font);
@@ -38,24 +39,24 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
     setFixedSize(twipsSize(3750, 3450));
     lightFace(this, ButtonFace);
 
-    Label3 = label(this, "Label3", "Enter Information:", twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
+    Label3 = label(this, "Label3", tr("Enter Information:"), twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
     QPalette heading = Label3->palette();
     heading.setColor(QPalette::WindowText, colour(0x00C00000));
     Label3->setPalette(heading);
 
-    Label1 = label(this, "Label1", "Name:", twipsRect(120, 480, 495, 255), sansFont(8.25, true));
+    Label1 = label(this, "Label1", tr("Name:"), twipsRect(120, 480, 495, 255), sansFont(8.25, true));
     txtName2 = new QLineEdit(this);
     txtName2->setObjectName(QStringLiteral("txtName2"));
     txtName2->setGeometry(twipsRect(120, 720, 3495, 285));
     Label1->setBuddy(txtName2);
 
-    Label2 = label(this, "Label2", "Phone Number:", twipsRect(120, 1080, 3615, 255), sansFont(8.25, true));
+    Label2 = label(this, "Label2", tr("Phone Number:"), twipsRect(120, 1080, 3615, 255), sansFont(8.25, true));
     txtNumber2 = new QLineEdit(this);
     txtNumber2->setObjectName(QStringLiteral("txtNumber2"));
     txtNumber2->setGeometry(twipsRect(120, 1320, 3495, 285));
     Label2->setBuddy(txtNumber2);
 
-    Label4 = label(this, "Label4", "Note:", twipsRect(120, 1680, 495, 255), sansFont(8.25, true));
+    Label4 = label(this, "Label4", tr("Note:"), twipsRect(120, 1680, 495, 255), sansFont(8.25, true));
     txtNote2 = new QPlainTextEdit(this);
     txtNote2->setObjectName(QStringLiteral("txtNote2"));
     txtNote2->setGeometry(twipsRect(120, 1920, 3495, 885));
@@ -63,7 +64,7 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
     txtNote2->setTabChangesFocus(true);
     Label4->setBuddy(txtNote2);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipsRect(2400, 3000, 1215, 375));
     Command1->setAutoDefault(false);
@@ -83,12 +84,12 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
 void Form2::Activate()
 {
     if (Module1::EditMode == 0) {
-        Label3->setText(QStringLiteral("Enter Information"));
-        Label2->setText(QStringLiteral("Phone number: (Use SPACE for multiple)"));
+        Label3->setText(tr("Enter Information"));
+        Label2->setText(tr("Phone number: (Use SPACE for multiple)"));
         m_loaded = {};
     } else {
-        Label3->setText(QStringLiteral("Modify Information"));
-        Label2->setText(QStringLiteral("Phone number:"));
+        Label3->setText(tr("Modify Information"));
+        Label2->setText(tr("Phone number:"));
         try {
             m_cursor.MoveFirst();
             m_cursor.Move(Module1::EditIndex);
@@ -112,7 +113,7 @@ void Form2::storeFailed(const StoreError &error)
 {
     if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
         emit listOutdated();
-    MsgBox(this, QString::fromStdString(error.what()));
+    MsgBox(this, QString::fromStdString(error.text().render(translated)));
 }
 
 QString Form2::boxText(std::size_t box) const
@@ -129,14 +130,14 @@ std::string Form2::entered(std::size_t box) const
 void Form2::Command1_Click()
 {
     if (txtName2->text().isEmpty()) {
-        MsgBox(this, QStringLiteral("You didn't enter a name"));
+        MsgBox(this, tr("You didn't enter a name"));
         return;
     }
     try {
         if (Module1::EditMode == 0) {
             m_cursor.AddNew();
         } else if (m_cursor.Eof()) {
-            MsgBox(this, QStringLiteral("This contact is no longer in the phone book, so nothing was saved."));
+            MsgBox(this, tr("This contact is no longer in the phone book, so nothing was saved."));
             return;
         }
         txtName.setText(entered(0));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/ContactDetails.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -22,6 +24,11 @@ std::vector<std::string_view> splitAtSpaces(std::string_view text)
     }
 }
 
+std::string translated(const char *source)
+{
+    return QCoreApplication::translate("ContactDetails", source).toStdString();
+}
+
 } // namespace
 
 std::string contactDetails(std::string_view numbers, std::string_view note)
@@ -30,18 +37,24 @@ std::string contactDetails(std::string_view numbers, std::string_view note)
     std::string text;
     text.reserve(numbers.size() + 2 * pieces.size() + note.size() + 32);
     if (pieces.size() != 1) {
-        text += "Phone Numbers:\r\n";
+        //: The heading over two or more numbers, or none, one to a line.
+        text += translated(QT_TRANSLATE_NOOP("ContactDetails", "Phone Numbers:"));
+        text += "\r\n";
         for (std::string_view piece : pieces) {
             text += piece;
             text += "\r\n";
         }
     } else {
-        text += "Phone Number: ";
+        //: Before the one number a contact has, on the same line.
+        text += translated(QT_TRANSLATE_NOOP("ContactDetails", "Phone Number: "));
         text += pieces.front();
         text += "\r\n";
     }
     if (!note.empty()) {
-        text += "\nNote: \n    ";
+        text += "\n";
+        //: The heading over the note, which follows on the next line.
+        text += translated(QT_TRANSLATE_NOOP("ContactDetails", "Note: "));
+        text += "\n    ";
         text += note;
     }
     return text;

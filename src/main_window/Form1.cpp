@@ -11,6 +11,7 @@
 #include "shared/Look.h"
 #include "shared/Module1.h"
 #include "shared/MsgBox.h"
+#include "shared/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,9 +34,9 @@ void paint(QWidget *widget, QPalette::ColorRole backRole, std::uint32_t back, QP
     widget->setAutoFillBackground(true);
 }
 
-QLabel *heading(QWidget *parent, const char *name, const char *caption, QRect geometry)
+QLabel *heading(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *label = new QLabel(QString::fromLatin1(caption), parent);
+    auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -53,19 +54,21 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     , Data1(dbPath)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orlavin"));
+    setWindowTitle(QString::fromLatin1(AppTitle));
     setWindowIcon(programIcon());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    Label1 = heading(client, "Label1", "            Name / Identity", twipsRect(0, 45, 2700, 255));
-    Label2 = heading(client, "Label2", "              Information", twipsRect(2760, 45, 2655, 255));
+    //: The heading over the list of names; the leading spaces place it.
+    Label1 = heading(client, "Label1", tr("            Name / Identity"), twipsRect(0, 45, 2700, 255));
+    //: The heading over the pane with the chosen contact's numbers and note.
+    Label2 = heading(client, "Label2", tr("              Information"), twipsRect(2760, 45, 2655, 255));
 
     m_names = new NameListModel(Data1.keyset(), this);
     LstName = new NameListView(client);
     LstName->setObjectName(QStringLiteral("LstName"));
-    LstName->setAccessibleName(QStringLiteral("Names"));
+    LstName->setAccessibleName(tr("Names"));
     LstName->setGeometry(twipsRect(0, 360, 2700, 4140));
     LstName->setFont(sansFont(9.75, true));
     LstName->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,31 +88,31 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     // Read out under the heading "Information".
     Label2->setBuddy(LstNumber);
 
-    File = menuBar()->addMenu(QStringLiteral("&File"));
+    File = menuBar()->addMenu(tr("&File"));
     File->setObjectName(QStringLiteral("File"));
     File->setSeparatorsCollapsible(false);
     // A caption of "-" makes a separator: a plain line. It keeps no text, which
     // the styles would draw beside the line as a section title and screen
     // readers would read out.
     const std::array<std::pair<const char *, QKeySequence>, 6> entries{{
-        {"Add", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {"Delete", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {"Modify", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {QT_TR_NOOP("Add"), QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {QT_TR_NOOP("Delete"), QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {QT_TR_NOOP("Modify"), QKeySequence(Qt::CTRL | Qt::Key_M)},
         {"-", {}},
         {"-", {}},
-        {"Exit", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {QT_TR_NOOP("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E)},
     }};
     for (int i = 0; i < int(entries.size()); ++i) {
         const auto &[caption, keys] = entries[std::size_t(i)];
         const bool separator = std::string_view(caption) == "-";
-        QAction *action = File->addAction(separator ? QString() : QString::fromLatin1(caption));
+        QAction *action = File->addAction(separator ? QString() : tr(caption));
         action->setSeparator(separator);
         action->setShortcut(keys);
         action->setObjectName(QStringLiteral("mnuFile%1").arg(i));
         connect(action, &QAction::triggered, this, [this, i] { mnuFile_Click(i); });
         mnuFile[std::size_t(i)] = action;
     }
-    mnuAbout = menuBar()->addAction(QStringLiteral("&About"));
+    mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);
 
@@ -186,7 +189,7 @@ void Form1::mnuFile_Click(int index)
         break;
     case 1:
         if (txtName.Text().empty()) {
-            MsgBox(this, QStringLiteral("No name is selected to delete !!"));
+            MsgBox(this, tr("No name is selected to delete !!"));
             break;
         }
         try {
@@ -200,7 +203,7 @@ void Form1::mnuFile_Click(int index)
         break;
     case 2:
         if (txtName.Text().empty()) {
-            MsgBox(this, QStringLiteral("No name is selected to modify !!"));
+            MsgBox(this, tr("No name is selected to modify !!"));
             break;
         }
         Module1::EditIndex = ListIndex();
@@ -243,7 +246,7 @@ void Form1::storeFailed(const StoreError &error)
 {
     if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
         listOutdated();
-    MsgBox(this, QString::fromStdString(error.what()));
+    MsgBox(this, QString::fromStdString(error.text().render(translated)));
 }
 
 void Form1::listOutdated()

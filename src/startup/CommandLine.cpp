@@ -2,6 +2,7 @@
 #include "startup/CommandLine.h"
 
 #include "shared/MsgBox.h"
+#include "shared/Translation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,17 +17,19 @@ int answerCommandLine(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORLAVIN_VERSION));
     const QStringList arguments = QCoreApplication::arguments();
+    const Translations translations;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A small telephone directory for the desktop. It keeps its phone book,\n"
-                       "Phone.mdb, in the folder it is started in."));
+        //: The program's description in its --help; the line break keeps it narrow.
+        QCoreApplication::translate("CommandLine", "A small telephone directory for the desktop. It keeps its phone "
+                                                   "book,\nPhone.mdb, in the folder it is started in."));
     // "-platform" and the like read as one unknown option, not as letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all lists Qt's generic options, and the
     // program takes none of them.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -34,11 +37,13 @@ int answerCommandLine(int argc, char *argv[])
     if (!parser.parse(arguments))
         refusal = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        refusal = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        refusal = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                      .arg(parser.positionalArguments().constFirst());
     else if (parser.optionNames().isEmpty()) // nothing but "--"
-        refusal = QStringLiteral("Unexpected argument '%1'.").arg(arguments.at(1));
+        refusal = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(arguments.at(1));
     if (!refusal.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+        //: %1 is the program as it was started, %2 what was wrong with its arguments.
+        std::fputs(qPrintable(QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
                                   .arg(arguments.constFirst(), refusal)),
                    stderr);
         return 2;

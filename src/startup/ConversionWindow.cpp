@@ -17,8 +17,9 @@ ConversionWindow::ConversionWindow(const std::filesystem::path &book)
     setObjectName(QStringLiteral("ConversionWindow"));
     setWindowTitle(QString::fromLatin1(AppTitle));
     auto *layout = new QVBoxLayout(this);
-    auto *what = new QLabel(QStringLiteral("Your phone book %1 is in the old Access format. Orlavin is converting "
-                                           "it for this program; this happens only once.")
+    //: %1 is the phone book's file.
+    auto *what = new QLabel(tr("Your phone book %1 is in the old Access format. Orlavin is converting "
+                               "it for this program; this happens only once.")
                                 .arg(QString::fromStdString(quoted(book))),
                             this);
     what->setObjectName(QStringLiteral("lblConverting"));
@@ -28,9 +29,9 @@ ConversionWindow::ConversionWindow(const std::filesystem::path &book)
     m_bar->setObjectName(QStringLiteral("barConverting"));
     m_bar->setRange(0, 0); // moving, until the number of contacts is known
     m_bar->setTextVisible(false);
-    m_bar->setAccessibleName(QStringLiteral("Progress of the conversion"));
+    m_bar->setAccessibleName(tr("Progress of the conversion"));
     layout->addWidget(m_bar);
-    m_count = new QLabel(QStringLiteral("Reading the old phone book..."), this);
+    m_count = new QLabel(tr("Reading the old phone book..."), this);
     m_count->setObjectName(QStringLiteral("lblProgress"));
     layout->addWidget(m_count);
     setFixedWidth(420);
@@ -47,8 +48,7 @@ void ConversionWindow::setProgress(const JetImportProgress &progress)
     m_bar->setRange(0, static_cast<int>(progress.rows / scale));
     m_bar->setValue(static_cast<int>(progress.done / scale));
     const bool reading = progress.stage == JetImportProgress::Stage::Reading;
-    m_count->setText((reading ? QStringLiteral("Reading contact %L1 of %L2...")
-                              : QStringLiteral("Writing contact %L1 of %L2..."))
+    m_count->setText((reading ? tr("Reading contact %L1 of %L2...") : tr("Writing contact %L1 of %L2..."))
                          .arg(progress.done)
                          .arg(progress.rows));
 }

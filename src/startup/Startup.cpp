@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "shared/Look.h"
 #include "shared/MsgBox.h"
+#include "shared/Translation.h"
 #include "startup/CommandLine.h"
 #include "startup/ConversionWindow.h"
 #include "startup/frmSplash.h"
@@ -52,10 +53,11 @@ std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &bo
         try {
             const std::optional<JetImportReport> report = convertJetPhoneBook(book, options);
             // Nothing to say when the file turned out to be another by now.
-            outcome = {report ? report->message() : std::string(), false};
+            outcome = {report ? report->message().render(translated) : std::string(), false};
+        } catch (const StoreError &error) {
+            outcome = {error.text().render(translated), true};
         } catch (const std::exception &error) {
-            // The conversion tells its failures in a StoreError; this keeps
-            // anything else from ending the program on this thread.
+            // Anything else is kept from ending the program on this thread.
             outcome = {error.what(), true};
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -74,12 +76,18 @@ int orlavinMain(int argc, char *argv[])
 
     // Without a display Qt would abort, and tell the user to reinstall it.
     if (!platform::displayNamed()) {
-        std::fprintf(stderr,
-                     "%s: Orlavin needs a graphical desktop to show its windows, and none is named.\n"
-                     "Start it in a desktop session, or over ssh with X forwarding (ssh -X). The display\n"
-                     "is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses\n"
-                     "another way to show the windows, such as QT_QPA_PLATFORM=vnc.\n",
-                     argv[0]);
+        const QCoreApplication app(argc, argv);
+        const Translations translations;
+        //: %1 is the program as it was started. The names in capitals are
+        //: settings and stay as they are; the lines are kept short for a terminal.
+        std::fputs(qPrintable(QCoreApplication::translate(
+                                  "Startup",
+                                  "%1: Orlavin needs a graphical desktop to show its windows, and none is named.\n"
+                                  "Start it in a desktop session, or over ssh with X forwarding (ssh -X). The display\n"
+                                  "is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses\n"
+                                  "another way to show the windows, such as QT_QPA_PLATFORM=vnc.\n")
+                                  .arg(QString::fromLocal8Bit(argv[0]))),
+                   stderr);
         return 1;
     }
 
@@ -89,6 +97,7 @@ int orlavinMain(int argc, char *argv[])
     QAccessible::installFactory(dialogWindow);
     QAccessible::installFactory(accessibleDetailsPane);
     QApplication::setWindowIcon(programIcon());
+    const Translations translations;
 
     // A phone book in the old Access format becomes one of ours first.
     if (isJetPhoneBook(Recordset::FileName)) {
@@ -103,7 +112,7 @@ int orlavinMain(int argc, char *argv[])
     try {
         form1 = std::make_unique<Form1>();
     } catch (const StoreError &error) {
-        MsgBox(nullptr, QString::fromStdString(error.what()));
+        MsgBox(nullptr, QString::fromStdString(error.text().render(translated)));
         return 1;
     }
     (new frmSplash(form1.get()))->Load();

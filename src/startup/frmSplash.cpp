@@ -15,7 +15,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(6390, 3240));
     // What the picture says, for screen readers: the splash has the focus.
-    setAccessibleName(QStringLiteral("Orlavin: press a key or click to begin"));
+    setAccessibleName(tr("Orlavin: press a key or click to begin"));
 
     // The picture is a little wider than the window, so its right edge is cut.
     Image1 = new QLabel(this);

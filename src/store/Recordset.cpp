@@ -28,21 +28,21 @@ std::string columnText(const SQLite::Column &column)
 // is built beside path under a name of its own and linked into place once
 // complete, so that the program killed meanwhile leaves no half-made file
 // there, and a file that appeared at path meanwhile is never written over.
-void createPhoneBook(const std::filesystem::path &path, const std::string &name)
+void createPhoneBook(const std::filesystem::path &path)
 {
     std::filesystem::path draft = path;
     draft += "-new" + std::to_string(std::random_device()());
     // Made here rather than by the engine, for the system's reason when it
     // cannot be.
     if (const std::error_code claimed = platform::createNewFile(draft))
-        throw StoreError(name + " could not be created: " + claimed.message() + ".");
+        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.").arg(quoted(path)).arg(claimed.message()));
     std::error_code placed;
     try {
         SQLite::Database db(utf8(draft), SQLite::OPEN_READWRITE);
         db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
     } catch (const SQLite::Exception &e) {
         std::filesystem::remove(draft, placed);
-        throw StoreError(name + " could not be created (" + e.what() + ").");
+        throw StoreError(text("StoreError", "The phone book %1 could not be created (%2).").arg(quoted(path)).arg(e.what()));
     }
     std::filesystem::create_hard_link(draft, path, placed);
     if (placed && placed != std::errc::file_exists && !std::filesystem::exists(path)) {
@@ -53,39 +53,40 @@ void createPhoneBook(const std::filesystem::path &path, const std::string &name)
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);
     if (placed)
-        throw StoreError(name + " could not be created: " + placed.message() + ".");
+        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.").arg(quoted(path)).arg(placed.message()));
 }
 
 } // namespace
 
 Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 {
-    const std::string name = "The phone book " + quoted(path);
+    const Text name = Text::verbatim(quoted(path));
 
     bool created = false;
     switch (detectPhoneFile(path)) {
     case PhoneFileKind::Missing: {
         std::error_code ec;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
-            throw StoreError(name + " is a link to \"" + utf8(std::filesystem::read_symlink(path, ec))
-                             + "\", which does not exist. Nothing was created.");
+            throw StoreError(text("StoreError", "The phone book %1 is a link to \"%2\", which does not exist. "
+                                                "Nothing was created.").arg(name).arg(utf8(std::filesystem::read_symlink(path, ec))));
         // A relative name is looked up in a folder that may have been removed
         // since the program was started there.
         if (path.is_relative() && std::filesystem::current_path(ec).empty())
-            throw StoreError(name + " cannot be opened or created: the folder Orlavin was started in no longer exists.");
-        createPhoneBook(path, name);
+            throw StoreError(text("StoreError", "The phone book %1 cannot be opened or created: the folder Orlavin "
+                                                "was started in no longer exists.").arg(name));
+        createPhoneBook(path);
         created = true;
         break;
     }
     case PhoneFileKind::Directory:
-        throw StoreError(name + " is a folder, not a phone book file.");
+        throw StoreError(text("StoreError", "The phone book %1 is a folder, not a phone book file.").arg(name));
     case PhoneFileKind::Unreadable:
-        throw StoreError(name + " cannot be read: " + std::strerror(errno) + ".");
+        throw StoreError(text("StoreError", "The phone book %1 cannot be read: %2.").arg(name).arg(std::strerror(errno)));
     case PhoneFileKind::Empty:
-        throw StoreError(name + " is an empty file, not a phone book." + LeftAsItIs);
+        throw StoreError(text("StoreError", "The phone book %1 is an empty file, not a phone book.").arg(name) += leftAsItIs());
     case PhoneFileKind::Foreign:
-        throw StoreError(name + " is not a phone book of this program (it is not an SQLite database)."
-                         + LeftAsItIs);
+        throw StoreError(text("StoreError", "The phone book %1 is not a phone book of this program (it is not an "
+                                            "SQLite database).").arg(name) += leftAsItIs());
     case PhoneFileKind::SQLite:
         break;
     }
@@ -100,10 +101,9 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())
-            throw StoreError(name + " has no table \"TelInfo\"." + LeftAsItIs);
+            throw StoreError(text("StoreError", "The phone book %1 has no table \"TelInfo\".").arg(name) += leftAsItIs());
         if (kind.getColumn(0).getString() != "table")
-            throw StoreError(name + " holds \"TelInfo\" as a " + kind.getColumn(0).getString()
-                             + ", not as a table." + LeftAsItIs);
+            throw StoreError(text("StoreError", "The phone book %1 holds \"TelInfo\" as a %2, not as a table.").arg(name).arg(kind.getColumn(0).getString()) += leftAsItIs());
 
         std::vector<std::string> fields;
         SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
@@ -115,7 +115,7 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         };
         for (const char *column : FieldNames) {
             if (!hasField(column))
-                throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + column + "\"." + LeftAsItIs);
+                throw StoreError(text("StoreError", "The phone book %1: the table \"TelInfo\" lacks the field \"%2\".").arg(name).arg(column) += leftAsItIs());
         }
 
         // A field may take over a name SQL gives the row's own number: "rowid"
@@ -127,16 +127,18 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
             }
         }
         if (m_rowid.empty())
-            throw StoreError(name + ": the table \"TelInfo\" has fields named \"rowid\", \"_rowid_\" and \"oid\", "
-                             "which hide the number by which this program tells its contacts apart." + LeftAsItIs);
+            throw StoreError(text("StoreError", "The phone book %1: the table \"TelInfo\" has fields named \"rowid\", "
+                                                "\"_rowid_\" and \"oid\", which hide the number by which this program "
+                                                "tells its contacts apart.").arg(name) += leftAsItIs());
         try {
             SQLite::Statement(*m_db, "SELECT " + m_rowid + " FROM \"TelInfo\"");
         } catch (const SQLite::Exception &e) {
             if (e.getErrorCode() != SQLITE_ERROR)
                 throw;
             // The one table whose rows have no such number.
-            throw StoreError(name + ": the table \"TelInfo\" was made WITHOUT ROWID, so its rows lack the number "
-                             "by which this program tells its contacts apart." + LeftAsItIs);
+            throw StoreError(text("StoreError", "The phone book %1: the table \"TelInfo\" was made WITHOUT ROWID, so "
+                                                "its rows lack the number by which this program tells its contacts "
+                                                "apart.").arg(name) += leftAsItIs());
         }
 
         Requery();
@@ -146,10 +148,12 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
             std::filesystem::remove(path);
         const int code = e.getErrorCode();
         if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            throw StoreError(name + " is in use by another program. Close it there and start again.");
+            throw StoreError(text("StoreError", "The phone book %1 is in use by another program. Close it there and "
+                                                "start again.").arg(name));
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-            throw StoreError(name + " is damaged and cannot be read (" + e.what() + ")." + LeftAsItIs);
-        throw StoreError(name + " cannot be opened (" + e.what() + ")." + LeftAsItIs);
+            throw StoreError(text("StoreError", "The phone book %1 is damaged and cannot be read (%2).").arg(name).arg(e.what()) += leftAsItIs());
+        throw StoreError(text("StoreError", "The phone book %1 cannot be opened (%2).").arg(name).arg(e.what())
+                         += leftAsItIs());
     } catch (const StoreError &) {
         m_db.reset();
         if (created)
@@ -377,9 +381,8 @@ void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std
         // The record is there, as checked, yet a trigger or a conflict clause
         // of the table may ignore the change.
         if (changed == 0)
-            throw StoreError("The phone book " + quoted(m_path)
-                             + " refused the change: a rule stored in it, such as a trigger, ignored it."
-                               " Nothing was changed.");
+            throw StoreError(text("StoreError", "The phone book %1 refused the change: a rule stored in it, such as a "
+                                                "trigger, ignored it. Nothing was changed.").arg(quoted(m_path)));
         transaction.commit();
     } catch (const SQLite::Exception &e) {
         m_readRow.reset();
@@ -434,15 +437,21 @@ void Recordset::discardChanges()
 }
 
 Recordset::ChangedElsewhere::ChangedElsewhere()
-    : StoreError("This contact was changed or removed by another program. The list has been brought up to date.")
+    : StoreError(::text("StoreError", "This contact was changed or removed by another program. The list has been "
+                                    "brought up to date."))
 {
 }
 
 void Recordset::fail(const SQLite::Exception &e, Access access) const
 {
     const bool writing = access == Access::Write;
-    const std::string book = "the phone book " + quoted(m_path);
-    const std::string lost = writing ? " The change was not saved." : "";
+    const Text book = Text::verbatim(quoted(m_path));
+    // A failed write says so in a sentence of its own.
+    const auto told = [writing](Text message) {
+        if (writing)
+            message += text("StoreError", "The change was not saved.");
+        return StoreError(std::move(message));
+    };
     switch (e.getErrorCode()) {
     case SQLITE_READONLY:
         // SQLite refuses to write a file that no longer has the name it was
@@ -450,34 +459,38 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
         if (e.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
             std::error_code ec;
             if (!std::filesystem::exists(m_path, ec))
-                throw StoreError("The phone book " + quoted(m_path)
-                                 + " no longer exists: it was deleted or moved while Orlavin was running." + lost);
-            throw StoreError("The phone book " + quoted(m_path)
-                             + " was replaced or moved while Orlavin was running." + lost);
+                throw told(text("StoreError", "The phone book %1 no longer exists: it was deleted or moved while "
+                                              "Orlavin was running.").arg(book));
+            throw told(text("StoreError", "The phone book %1 was replaced or moved while Orlavin was running.").arg(book));
         }
-        throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
+        throw told(text("StoreError", "The phone book %1 is read-only.").arg(book));
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        throw StoreError("Another program is using " + book + "." + lost + " Please try again.");
+    case SQLITE_LOCKED: {
+        Text busy = text("StoreError", "Another program is using the phone book %1.").arg(book);
+        if (writing)
+            busy += text("StoreError", "The change was not saved.");
+        throw StoreError(busy += text("StoreError", "Please try again."));
+    }
     case SQLITE_FULL:
-        throw StoreError("There is no room left on the disk for " + book + "." + lost);
+        throw told(text("StoreError", "There is no room left on the disk for the phone book %1.").arg(book));
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw StoreError("The phone book " + quoted(m_path) + " is damaged (" + e.what() + ")." + lost);
+        throw told(text("StoreError", "The phone book %1 is damaged (%2).").arg(book).arg(e.what()));
     case SQLITE_IOERR:
         // The engine tells a file made read-only meanwhile only as a failed
         // write; opening it for writing, neither creating nor cutting it, can.
         if (writing && !std::fstream(m_path, std::ios::binary | std::ios::in | std::ios::out))
-            throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
+            throw told(text("StoreError", "The phone book %1 is read-only.").arg(book));
         break;
     case SQLITE_CANTOPEN:
         // The one file a write opens is the journal beside the phone book.
         if (writing)
-            throw StoreError("The phone book " + quoted(m_path)
-                             + " cannot be changed: no file can be created in its folder." + lost);
+            throw told(text("StoreError", "The phone book %1 cannot be changed: no file can be created in its "
+                                          "folder.").arg(book));
         break;
     default:
         break;
     }
-    throw StoreError(std::string("Orlavin could not ") + (writing ? "write" : "read") + " " + book + " (" + e.what() + ")." + lost);
+    throw told(writing ? text("StoreError", "Orlavin could not write the phone book %1 (%2).").arg(book).arg(e.what())
+                       : text("StoreError", "Orlavin could not read the phone book %1 (%2).").arg(book).arg(e.what()));
 }

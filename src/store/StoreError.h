@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Text.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-// A failure the user is told about; what() is the whole message. The store
-// throws it, and so does anything else that reads or makes a phone book;
-// start-up and the windows show it.
+// A failure the user is told about; what() is the whole message in English,
+// text() the message to show in the user's language. The store throws it, and
+// so does anything else that reads or makes a phone book; start-up and the
+// windows show it.
 class StoreError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(Text message) : std::runtime_error(message.english()), m_text(std::move(message)) { }
+
+    const Text &text() const { return m_text; }
+
+private:
+    Text m_text;
 };
 
 // A path as SQLite takes it and as the messages show it, in UTF-8; string()
@@ -23,4 +31,7 @@ std::string utf8(const std::filesystem::path &path);
 std::string quoted(const std::filesystem::path &path);
 
 // Ends every message about a file that was refused and not changed.
-inline constexpr const char *LeftAsItIs = " It was left as it is.";
+inline Text leftAsItIs()
+{
+    return text("StoreError", "It was left as it is.");
+}

@@ -273,7 +273,7 @@ TEST(JetImport, TellsTheUserHowManyContactsCameOverAndWhereTheOriginalIs)
     const auto report = convertJetPhoneBook(Book);
 
     ASSERT_TRUE(report);
-    const std::string message = report->message();
+    const std::string message = report->message().english();
     EXPECT_NE(message.find("5000 contacts"), std::string::npos) << message;
     EXPECT_NE(message.find(shown(dir.file(Kept))), std::string::npos) << message;
     EXPECT_NE(message.find("Access"), std::string::npos) << message;
@@ -765,7 +765,7 @@ void PrintTo(const Interruption &interruption, std::ostream *os)
 
 void failure(const ScratchDir &)
 {
-    throw StoreError("injected failure");
+    throw StoreError(Text::verbatim("injected failure"));
 }
 
 class Interrupted : public testing::TestWithParam<Interruption>
