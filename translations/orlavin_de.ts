@@ -6,23 +6,26 @@
     <message>
         <source>A small telephone directory for the desktop. It keeps its phone book,
 Phone.mdb, in the folder it is started in.</source>
-        <extracomment>The program&apos;s description in its --help; the line break keeps it narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The program's description in its --help; the line break keeps it narrow.</extracomment>
+        <translation>Ein kleines Telefonverzeichnis für den Desktop. Es führt sein Telefonbuch,
+Phone.mdb, in dem Ordner, in dem es gestartet wird.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>%1: %2
-Try &apos;%1 --help&apos; for more information.
+Try '%1 --help' for more information.
 </source>
         <extracomment>%1 is the program as it was started, %2 what was wrong with its arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Mehr dazu mit „%1 --help“.
+</translation>
     </message>
 </context>
 <context>
@@ -30,41 +33,41 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>Phone Numbers:</source>
         <extracomment>The heading over two or more numbers, or none, one to a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummern:</translation>
     </message>
     <message>
         <source>Phone Number: </source>
         <extracomment>Before the one number a contact has, on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer: </translation>
     </message>
     <message>
         <source>Note: </source>
         <extracomment>The heading over the note, which follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notiz: </translation>
     </message>
 </context>
 <context>
     <name>ConversionWindow</name>
     <message>
         <source>Your phone book %1 is in the old Access format. Orlavin is converting it for this program; this happens only once.</source>
-        <extracomment>%1 is the phone book&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the phone book's file.</extracomment>
+        <translation>Ihr Telefonbuch %1 liegt im alten Access-Format vor. Orlavin wandelt es für dieses Programm um; das geschieht nur einmal.</translation>
     </message>
     <message>
         <source>Progress of the conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Umwandlung</translation>
     </message>
     <message>
         <source>Reading the old phone book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Telefonbuch wird gelesen...</translation>
     </message>
     <message>
         <source>Reading contact %L1 of %L2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt %L1 von %L2 wird gelesen...</translation>
     </message>
     <message>
         <source>Writing contact %L1 of %L2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt %L1 von %L2 wird geschrieben...</translation>
     </message>
 </context>
 <context>
@@ -72,299 +75,299 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>            Name / Identity</source>
         <extracomment>The heading over the list of names; the leading spaces place it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>        Name / Bezeichnung</translation>
     </message>
     <message>
         <source>              Information</source>
-        <extracomment>The heading over the pane with the chosen contact&apos;s numbers and note.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The heading over the pane with the chosen contact's numbers and note.</extracomment>
+        <translation>                  Angaben</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;ndern</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>No name is selected to delete !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Name zum Löschen ausgewählt!!</translation>
     </message>
     <message>
         <source>No name is selected to modify !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Name zum Ändern ausgewählt!!</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Enter Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben eingeben:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben eingeben</translation>
     </message>
     <message>
         <source>Phone number: (Use SPACE for multiple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer: (mehrere mit Leerzeichen)</translation>
     </message>
     <message>
         <source>Modify Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben ändern</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonnummer:</translation>
     </message>
     <message>
-        <source>You didn&apos;t enter a name</source>
-        <translation type="unfinished"></translation>
+        <source>You didn't enter a name</source>
+        <translation>Sie haben keinen Namen eingegeben</translation>
     </message>
     <message>
         <source>This contact is no longer in the phone book, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kontakt steht nicht mehr im Telefonbuch, daher wurde nichts gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>JetImport</name>
     <message>
         <source>reading %1 failed (%2)</source>
-        <extracomment>The end of a sentence; %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The end of a sentence; %1 is a file, %2 the system's reason.</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>writing %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>creating %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht angelegt werden (%2)</translation>
     </message>
     <message>
         <source>renaming %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht umbenannt werden (%2)</translation>
     </message>
     <message>
         <source>The phone book %1 is in the old Access format and could not be brought over to this program: %2.</source>
         <extracomment>%2 is the reason, a clause without a capital or a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 liegt im alten Access-Format vor und konnte nicht in dieses Programm übernommen werden: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is in the old Access format, and it is damaged: %2. None of its contacts were brought over to this program.</source>
         <extracomment>%2 is the damage found, a clause without a capital or a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 liegt im alten Access-Format vor und ist beschädigt: %2. Keiner seiner Kontakte wurde in dieses Programm übernommen.</translation>
     </message>
     <message>
         <source>There is no room left on the disk to bring the phone book %1 over from the old Access format. Make room and start Orlavin again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist kein Platz mehr, um das Telefonbuch %1 aus dem alten Access-Format zu übernehmen. Schaffen Sie Platz und starten Sie Orlavin erneut.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
     </message>
     <message>
-        <source>its table &quot;TelInfo&quot; has no field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>its table "TelInfo" has no field "%1"</source>
+        <translation>seiner Tabelle "TelInfo" fehlt das Feld "%1"</translation>
     </message>
     <message>
-        <source>its field &quot;%1&quot; holds %2 data, not text</source>
+        <source>its field "%1" holds %2 data, not text</source>
         <extracomment>%2 is the kind of data, as Access names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sein Feld "%1" enthält Daten vom Typ %2, keinen Text</translation>
     </message>
     <message>
         <source>The phone book %1 is being brought over from the old Access format by another copy of Orlavin. Start Orlavin again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 wird gerade von einer anderen Instanz von Orlavin aus dem alten Access-Format übernommen. Starten Sie Orlavin gleich noch einmal.</translation>
     </message>
     <message>
         <source>a part of the file is missing, as if it had been cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil der Datei fehlt, als wäre sie abgeschnitten worden</translation>
     </message>
     <message>
         <source>parts of the file are missing or overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>Teile der Datei fehlen oder wurden überschrieben</translation>
     </message>
     <message>
         <source>some of its records cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>einige seiner Datensätze können nicht gelesen werden</translation>
     </message>
     <message>
         <source>some of its text is not text of any character set</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Teil seines Textes gehört zu keinem Zeichensatz</translation>
     </message>
     <message>
-        <source>two of its records have the same number in the AutoNumber field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>two of its records have the same number in the AutoNumber field "%1"</source>
+        <translation>zwei seiner Datensätze haben dieselbe Nummer im AutoWert-Feld "%1"</translation>
     </message>
     <message>
-        <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a record has no number in the AutoNumber field "%1"</source>
+        <translation>einem Datensatz fehlt die Nummer im AutoWert-Feld "%1"</translation>
     </message>
     <message>
         <source>it records %1 contacts, but %2 were found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>es verzeichnet %1 Kontakte, doch %2 wurden darin gefunden</translation>
     </message>
     <message>
-        <source>it has no table &quot;TelInfo&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>it has no table "TelInfo"</source>
+        <translation>es hat keine Tabelle "TelInfo"</translation>
     </message>
     <message>
-        <source>its table &quot;TelInfo&quot; is only a link to a table in another file</source>
-        <translation type="unfinished"></translation>
+        <source>its table "TelInfo" is only a link to a table in another file</source>
+        <translation>seine Tabelle "TelInfo" ist nur eine Verknüpfung mit einer Tabelle in einer anderen Datei</translation>
     </message>
     <message>
-        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use &quot;Compact and Repair Database&quot; and start Orlavin again</source>
-        <translation type="unfinished"></translation>
+        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use "Compact and Repair Database" and start Orlavin again</source>
+        <translation>einige seiner Datensätze wurden beim Bearbeiten innerhalb der Datei verschoben und können nicht sicher gelesen werden. Öffnen Sie es in Access, wählen Sie "Datenbank komprimieren und reparieren" und starten Sie Orlavin erneut</translation>
     </message>
     <message>
         <source>it cannot be read, because it is damaged or encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>es kann nicht gelesen werden, weil es beschädigt oder verschlüsselt ist</translation>
     </message>
     <message>
         <source>the program that reads Access files, %1, could not be started (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm, das Access-Dateien liest, %1, konnte nicht gestartet werden (%2)</translation>
     </message>
     <message>
         <source>the new file %1 did not read back as written</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei %1 las sich nicht so zurück, wie sie geschrieben wurde</translation>
     </message>
     <message>
         <source>there is no free name to keep the original under</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keinen freien Namen, unter dem das Original aufbewahrt werden kann</translation>
     </message>
     <message>
         <source>it was changed by another program while it was being brought over. Start Orlavin again</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde während der Übernahme von einem anderen Programm geändert. Starten Sie Orlavin erneut</translation>
     </message>
     <message>
         <source>The phone book %1 could not be brought over from the old Access format, and the original could not be put back: it is kept as %2. Rename it to %1 to use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 konnte nicht aus dem alten Access-Format übernommen werden, und das Original konnte nicht zurückgelegt werden: Es liegt jetzt unter %2. Benennen Sie es in %1 um, um es wieder zu verwenden.</translation>
     </message>
     <message>
         <source>Your phone book %1 was in the old Access format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefonbuch %1 lag im alten Access-Format vor.</translation>
     </message>
     <message>
         <source>It has been converted for this program; it holds no contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde für dieses Programm umgewandelt; es enthält keine Kontakte.</translation>
     </message>
     <message>
         <source>It has been converted for this program, and its 1 contact was brought over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde für dieses Programm umgewandelt, und sein einziger Kontakt wurde übernommen.</translation>
     </message>
     <message>
         <source>It has been converted for this program, and all %1 contacts were brought over.</source>
         <extracomment>%1 is the number of contacts, at least 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde für dieses Programm umgewandelt, und alle %1 Kontakte wurden übernommen.</translation>
     </message>
     <message>
         <source>The Access original is kept, unchanged, as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Access-Original bleibt unverändert als %1 erhalten.</translation>
     </message>
     <message>
         <source>There is not enough memory to bring the phone book %1 over from the old Access format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Arbeitsspeicher frei, um das Telefonbuch %1 aus dem alten Access-Format zu übernehmen.</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja/Nein</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Integer</translation>
     </message>
     <message>
         <source>Long Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Integer</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Double</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>OLE Object</source>
-        <translation type="unfinished"></translation>
+        <translation>OLE-Objekt</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Memo</translation>
     </message>
     <message>
         <source>Replication ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Replikations-ID</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Attachment or multi-valued</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage oder mehrwertig</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -376,191 +379,195 @@ is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses
 another way to show the windows, such as QT_QPA_PLATFORM=vnc.
 </source>
         <extracomment>%1 is the program as it was started. The names in capitals are settings and stay as they are; the lines are kept short for a terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Orlavin braucht eine grafische Oberfläche, um seine Fenster zu zeigen, und es ist keine
+angegeben. Starten Sie es in einer Desktop-Sitzung oder über ssh mit X-Weiterleitung
+(ssh -X). Die Anzeige wird durch DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) angegeben;
+QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLATFORM=vnc.
+</translation>
     </message>
 </context>
 <context>
     <name>StoreError</name>
     <message>
         <source>The phone book %1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 konnte nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 konnte nicht angelegt werden (%2).</translation>
     </message>
     <message>
-        <source>The phone book %1 is a link to &quot;%2&quot;, which does not exist. Nothing was created.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 is a link to "%2", which does not exist. Nothing was created.</source>
+        <translation>Das Telefonbuch %1 ist eine Verknüpfung mit "%2", das es nicht gibt. Es wurde nichts angelegt.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened or created: the folder Orlavin was started in no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 kann weder geöffnet noch angelegt werden: Den Ordner, in dem Orlavin gestartet wurde, gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>The phone book %1 is a folder, not a phone book file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist ein Ordner, keine Telefonbuchdatei.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is an empty file, not a phone book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist eine leere Datei, kein Telefonbuch.</translation>
     </message>
     <message>
         <source>The phone book %1 is not a phone book of this program (it is not an SQLite database).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist kein Telefonbuch dieses Programms (es ist keine SQLite-Datenbank).</translation>
     </message>
     <message>
-        <source>The phone book %1 has no table &quot;TelInfo&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 has no table "TelInfo".</source>
+        <translation>Das Telefonbuch %1 hat keine Tabelle "TelInfo".</translation>
     </message>
     <message>
-        <source>The phone book %1 holds &quot;TelInfo&quot; as a %2, not as a table.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 holds "TelInfo" as a %2, not as a table.</source>
+        <translation>Das Telefonbuch %1 enthält "TelInfo" als %2, nicht als Tabelle.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; lacks the field &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" lacks the field "%2".</source>
+        <translation>Telefonbuch %1: Der Tabelle "TelInfo" fehlt das Feld "%2".</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; has fields named &quot;rowid&quot;, &quot;_rowid_&quot; and &quot;oid&quot;, which hide the number by which this program tells its contacts apart.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" has fields named "rowid", "_rowid_" and "oid", which hide the number by which this program tells its contacts apart.</source>
+        <translation>Telefonbuch %1: Die Tabelle "TelInfo" hat Felder namens "rowid", "_rowid_" und "oid", die die Nummer verdecken, an der dieses Programm seine Kontakte unterscheidet.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
+        <translation>Telefonbuch %1: Die Tabelle "TelInfo" wurde WITHOUT ROWID angelegt, daher fehlt ihren Zeilen die Nummer, an der dieses Programm seine Kontakte unterscheidet.</translation>
     </message>
     <message>
         <source>The phone book %1 is in use by another program. Close it there and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 wird von einem anderen Programm verwendet. Schließen Sie es dort und starten Sie erneut.</translation>
     </message>
     <message>
         <source>The phone book %1 is damaged and cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist beschädigt und kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 hat die Änderung abgelehnt: Eine darin gespeicherte Regel, etwa ein Trigger, hat sie übergangen. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>This contact was changed or removed by another program. The list has been brought up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kontakt wurde von einem anderen Programm geändert oder entfernt. Die Liste wurde aktualisiert.</translation>
     </message>
     <message>
         <source>The change was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderung wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>The phone book %1 no longer exists: it was deleted or moved while Orlavin was running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 existiert nicht mehr: Es wurde gelöscht oder verschoben, während Orlavin lief.</translation>
     </message>
     <message>
         <source>The phone book %1 was replaced or moved while Orlavin was running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 wurde ersetzt oder verschoben, während Orlavin lief.</translation>
     </message>
     <message>
         <source>The phone book %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Another program is using the phone book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm verwendet das Telefonbuch %1.</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There is no room left on the disk for the phone book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger ist kein Platz mehr für das Telefonbuch %1.</translation>
     </message>
     <message>
         <source>The phone book %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 ist beschädigt (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be changed: no file can be created in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Telefonbuch %1 kann nicht geändert werden: In seinem Ordner kann keine Datei angelegt werden.</translation>
     </message>
     <message>
         <source>Orlavin could not write the phone book %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin konnte das Telefonbuch %1 nicht schreiben (%2).</translation>
     </message>
     <message>
         <source>Orlavin could not read the phone book %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin konnte das Telefonbuch %1 nicht lesen (%2).</translation>
     </message>
     <message>
         <source>It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
     <message>
         <source>About Quorvel</source>
-        <extracomment>The About box&apos;s caption; Quorvel is a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The About box's caption; Quorvel is a name.</extracomment>
+        <translation>Über Quorvel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>This Quorvel is capable of storing your necessary web addresses and email addresses. By double clicking on the name of the address you can directly access to the web or send a mial to the account. If you find any bug, please send me an email. </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Quorvel speichert die Web- und E-Mail-Adressen, die Sie brauchen. Ein Doppelklick auf den Namen einer Adresse öffnet die Webseite oder eine E-Mail an das Konto. Wenn Sie einen Fehler finden, schreiben Sie mir bitte.</translation>
     </message>
     <message>
         <source>Written for Orlavin</source>
         <extracomment>Four lines of credits, read as two sentences: this line and the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben für Orlavin</translation>
     </message>
     <message>
         <source>by the people who keep its phone book</source>
-        <translation type="unfinished"></translation>
+        <translation>von denen, die sein Telefonbuch führen</translation>
     </message>
     <message>
         <source>Free to copy and to share</source>
         <extracomment>Four lines of credits, read as two sentences: this line and the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Frei zum Kopieren und Teilen</translation>
     </message>
     <message>
         <source>with everyone you call</source>
-        <translation type="unfinished"></translation>
+        <translation>mit allen, die Sie anrufen</translation>
     </message>
     <message>
         <source>Write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben an:</translation>
     </message>
     <message>
         <source>Warning: this program comes as it is, without any warranty. Keep a copy of your phone book: no one who made it answers for a lost number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Dieses Programm kommt, wie es ist, ohne jede Gewähr. Sichern Sie Ihr Telefonbuch: Für eine verlorene Nummer haftet keiner seiner Urheber.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Systeminfo...</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Orlavin: press a key or click to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin: Drücken Sie eine Taste oder klicken Sie, um zu beginnen</translation>
     </message>
 </context>
 </TS>

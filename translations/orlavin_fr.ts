@@ -6,23 +6,26 @@
     <message>
         <source>A small telephone directory for the desktop. It keeps its phone book,
 Phone.mdb, in the folder it is started in.</source>
-        <extracomment>The program&apos;s description in its --help; the line break keeps it narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The program's description in its --help; the line break keeps it narrow.</extracomment>
+        <translation>Un petit annuaire téléphonique pour le bureau. Il tient son annuaire,
+Phone.mdb, dans le dossier où il est lancé.</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>%1: %2
-Try &apos;%1 --help&apos; for more information.
+Try '%1 --help' for more information.
 </source>
         <extracomment>%1 is the program as it was started, %2 what was wrong with its arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+Essayez « %1 --help » pour en savoir plus.
+</translation>
     </message>
 </context>
 <context>
@@ -30,41 +33,41 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>Phone Numbers:</source>
         <extracomment>The heading over two or more numbers, or none, one to a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros de téléphone :</translation>
     </message>
     <message>
         <source>Phone Number: </source>
         <extracomment>Before the one number a contact has, on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone : </translation>
     </message>
     <message>
         <source>Note: </source>
         <extracomment>The heading over the note, which follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Note : </translation>
     </message>
 </context>
 <context>
     <name>ConversionWindow</name>
     <message>
         <source>Your phone book %1 is in the old Access format. Orlavin is converting it for this program; this happens only once.</source>
-        <extracomment>%1 is the phone book&apos;s file.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 is the phone book's file.</extracomment>
+        <translation>Votre annuaire %1 est dans l’ancien format Access. Orlavin le convertit pour ce programme ; cela n’a lieu qu’une fois.</translation>
     </message>
     <message>
         <source>Progress of the conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la conversion</translation>
     </message>
     <message>
         <source>Reading the old phone book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’ancien annuaire...</translation>
     </message>
     <message>
         <source>Reading contact %L1 of %L2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du contact %L1 sur %L2...</translation>
     </message>
     <message>
         <source>Writing contact %L1 of %L2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du contact %L1 sur %L2...</translation>
     </message>
 </context>
 <context>
@@ -72,299 +75,299 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>            Name / Identity</source>
         <extracomment>The heading over the list of names; the leading spaces place it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>              Nom / Identité</translation>
     </message>
     <message>
         <source>              Information</source>
-        <extracomment>The heading over the pane with the chosen contact&apos;s numbers and note.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The heading over the pane with the chosen contact's numbers and note.</extracomment>
+        <translation>             Informations</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>No name is selected to delete !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom n’est sélectionné pour la suppression !!</translation>
     </message>
     <message>
         <source>No name is selected to modify !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom n’est sélectionné pour la modification !!</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Enter Information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les informations :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Enter Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir les informations</translation>
     </message>
     <message>
         <source>Phone number: (Use SPACE for multiple)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro : (plusieurs, séparés par ESPACE)</translation>
     </message>
     <message>
         <source>Modify Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les informations</translation>
     </message>
     <message>
         <source>Phone number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de téléphone :</translation>
     </message>
     <message>
-        <source>You didn&apos;t enter a name</source>
-        <translation type="unfinished"></translation>
+        <source>You didn't enter a name</source>
+        <translation>Vous n’avez pas saisi de nom</translation>
     </message>
     <message>
         <source>This contact is no longer in the phone book, so nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce contact n’est plus dans l’annuaire, rien n’a donc été enregistré.</translation>
     </message>
 </context>
 <context>
     <name>JetImport</name>
     <message>
         <source>reading %1 failed (%2)</source>
-        <extracomment>The end of a sentence; %1 is a file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The end of a sentence; %1 is a file, %2 the system's reason.</extracomment>
+        <translation>la lecture de %1 a échoué (%2)</translation>
     </message>
     <message>
         <source>writing %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l’écriture de %1 a échoué (%2)</translation>
     </message>
     <message>
         <source>creating %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la création de %1 a échoué (%2)</translation>
     </message>
     <message>
         <source>renaming %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le renommage de %1 a échoué (%2)</translation>
     </message>
     <message>
         <source>The phone book %1 is in the old Access format and could not be brought over to this program: %2.</source>
         <extracomment>%2 is the reason, a clause without a capital or a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est dans l’ancien format Access et n’a pas pu être repris dans ce programme : %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is in the old Access format, and it is damaged: %2. None of its contacts were brought over to this program.</source>
         <extracomment>%2 is the damage found, a clause without a capital or a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est dans l’ancien format Access, et il est endommagé : %2. Aucun de ses contacts n’a été repris dans ce programme.</translation>
     </message>
     <message>
         <source>There is no room left on the disk to bring the phone book %1 over from the old Access format. Make room and start Orlavin again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a plus de place sur le disque pour reprendre l’annuaire %1 depuis l’ancien format Access. Libérez de la place et relancez Orlavin.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’est pas accessible en écriture (%2)</translation>
     </message>
     <message>
-        <source>its table &quot;TelInfo&quot; has no field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>its table "TelInfo" has no field "%1"</source>
+        <translation>sa table "TelInfo" n’a pas de champ "%1"</translation>
     </message>
     <message>
-        <source>its field &quot;%1&quot; holds %2 data, not text</source>
+        <source>its field "%1" holds %2 data, not text</source>
         <extracomment>%2 is the kind of data, as Access names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son champ "%1" contient des données de type %2, et non du texte</translation>
     </message>
     <message>
         <source>The phone book %1 is being brought over from the old Access format by another copy of Orlavin. Start Orlavin again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est en cours de reprise depuis l’ancien format Access par une autre instance d’Orlavin. Relancez Orlavin dans un instant.</translation>
     </message>
     <message>
         <source>a part of the file is missing, as if it had been cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie du fichier manque, comme s’il avait été tronqué</translation>
     </message>
     <message>
         <source>parts of the file are missing or overwritten</source>
-        <translation type="unfinished"></translation>
+        <translation>des parties du fichier manquent ou ont été écrasées</translation>
     </message>
     <message>
         <source>some of its records cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>certains de ses enregistrements sont illisibles</translation>
     </message>
     <message>
         <source>some of its text is not text of any character set</source>
-        <translation type="unfinished"></translation>
+        <translation>une partie de son texte ne correspond à aucun jeu de caractères</translation>
     </message>
     <message>
-        <source>two of its records have the same number in the AutoNumber field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>two of its records have the same number in the AutoNumber field "%1"</source>
+        <translation>deux de ses enregistrements ont le même numéro dans le champ NuméroAuto "%1"</translation>
     </message>
     <message>
-        <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>a record has no number in the AutoNumber field "%1"</source>
+        <translation>un enregistrement n’a pas de numéro dans le champ NuméroAuto "%1"</translation>
     </message>
     <message>
         <source>it records %1 contacts, but %2 were found in it</source>
-        <translation type="unfinished"></translation>
+        <translation>il indique %1 contacts, mais %2 y ont été trouvés</translation>
     </message>
     <message>
-        <source>it has no table &quot;TelInfo&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>it has no table "TelInfo"</source>
+        <translation>il n’a pas de table "TelInfo"</translation>
     </message>
     <message>
-        <source>its table &quot;TelInfo&quot; is only a link to a table in another file</source>
-        <translation type="unfinished"></translation>
+        <source>its table "TelInfo" is only a link to a table in another file</source>
+        <translation>sa table "TelInfo" n’est qu’un lien vers une table d’un autre fichier</translation>
     </message>
     <message>
-        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use &quot;Compact and Repair Database&quot; and start Orlavin again</source>
-        <translation type="unfinished"></translation>
+        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use "Compact and Repair Database" and start Orlavin again</source>
+        <translation>certains de ses enregistrements ont été déplacés dans le fichier lors de leur modification et ne peuvent pas être lus sans risque. Ouvrez-le dans Access, utilisez "Compacter et réparer la base de données" et relancez Orlavin</translation>
     </message>
     <message>
         <source>it cannot be read, because it is damaged or encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>il est illisible, car il est endommagé ou chiffré</translation>
     </message>
     <message>
         <source>the program that reads Access files, %1, could not be started (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme qui lit les fichiers Access, %1, n’a pas pu être lancé (%2)</translation>
     </message>
     <message>
         <source>the new file %1 did not read back as written</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau fichier %1 ne s’est pas relu tel qu’il avait été écrit</translation>
     </message>
     <message>
         <source>there is no free name to keep the original under</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a aucun nom libre sous lequel conserver l’original</translation>
     </message>
     <message>
         <source>it was changed by another program while it was being brought over. Start Orlavin again</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été modifié par un autre programme pendant la reprise. Relancez Orlavin</translation>
     </message>
     <message>
         <source>The phone book %1 could not be brought over from the old Access format, and the original could not be put back: it is kept as %2. Rename it to %1 to use it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 n’a pas pu être repris depuis l’ancien format Access, et l’original n’a pas pu être remis en place : il est conservé sous %2. Renommez-le en %1 pour l’utiliser de nouveau.</translation>
     </message>
     <message>
         <source>Your phone book %1 was in the old Access format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre annuaire %1 était dans l’ancien format Access.</translation>
     </message>
     <message>
         <source>It has been converted for this program; it holds no contacts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été converti pour ce programme ; il ne contient aucun contact.</translation>
     </message>
     <message>
         <source>It has been converted for this program, and its 1 contact was brought over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été converti pour ce programme, et son unique contact a été repris.</translation>
     </message>
     <message>
         <source>It has been converted for this program, and all %1 contacts were brought over.</source>
         <extracomment>%1 is the number of contacts, at least 2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il a été converti pour ce programme, et ses %1 contacts ont tous été repris.</translation>
     </message>
     <message>
         <source>The Access original is kept, unchanged, as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’original Access est conservé, inchangé, sous %1.</translation>
     </message>
     <message>
         <source>There is not enough memory to bring the phone book %1 over from the old Access format.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour reprendre l’annuaire %1 depuis l’ancien format Access.</translation>
     </message>
     <message>
         <source>Yes/No</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui/Non</translation>
     </message>
     <message>
         <source>Byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet</translation>
     </message>
     <message>
         <source>Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier</translation>
     </message>
     <message>
         <source>Long Integer</source>
-        <translation type="unfinished"></translation>
+        <translation>Entier long</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Monétaire</translation>
     </message>
     <message>
         <source>Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel simple</translation>
     </message>
     <message>
         <source>Double</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel double</translation>
     </message>
     <message>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/Heure</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>OLE Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet OLE</translation>
     </message>
     <message>
         <source>Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémo</translation>
     </message>
     <message>
         <source>Replication ID</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de réplication</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Attachment or multi-valued</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce jointe ou à plusieurs valeurs</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -376,191 +379,195 @@ is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses
 another way to show the windows, such as QT_QPA_PLATFORM=vnc.
 </source>
         <extracomment>%1 is the program as it was started. The names in capitals are settings and stay as they are; the lines are kept short for a terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : Orlavin a besoin d’un bureau graphique pour afficher ses fenêtres, et aucun n’est
+indiqué. Lancez-le dans une session de bureau, ou par ssh avec le déport X (ssh -X).
+L’affichage est indiqué par DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) ; QT_QPA_PLATFORM
+choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=vnc.
+</translation>
     </message>
 </context>
 <context>
     <name>StoreError</name>
     <message>
         <source>The phone book %1 could not be created: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 n’a pas pu être créé : %2.</translation>
     </message>
     <message>
         <source>The phone book %1 could not be created (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 n’a pas pu être créé (%2).</translation>
     </message>
     <message>
-        <source>The phone book %1 is a link to &quot;%2&quot;, which does not exist. Nothing was created.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 is a link to "%2", which does not exist. Nothing was created.</source>
+        <translation>L’annuaire %1 est un lien vers "%2", qui n’existe pas. Rien n’a été créé.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened or created: the folder Orlavin was started in no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 ne peut être ni ouvert ni créé : le dossier dans lequel Orlavin a été lancé n’existe plus.</translation>
     </message>
     <message>
         <source>The phone book %1 is a folder, not a phone book file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est un dossier, et non un fichier d’annuaire.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 ne peut pas être lu : %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is an empty file, not a phone book.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est un fichier vide, et non un annuaire.</translation>
     </message>
     <message>
         <source>The phone book %1 is not a phone book of this program (it is not an SQLite database).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 n’est pas un annuaire de ce programme (ce n’est pas une base de données SQLite).</translation>
     </message>
     <message>
-        <source>The phone book %1 has no table &quot;TelInfo&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 has no table "TelInfo".</source>
+        <translation>L’annuaire %1 n’a pas de table "TelInfo".</translation>
     </message>
     <message>
-        <source>The phone book %1 holds &quot;TelInfo&quot; as a %2, not as a table.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1 holds "TelInfo" as a %2, not as a table.</source>
+        <translation>L’annuaire %1 contient "TelInfo" sous forme de %2, et non de table.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; lacks the field &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" lacks the field "%2".</source>
+        <translation>Annuaire %1 : il manque à la table "TelInfo" le champ "%2".</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; has fields named &quot;rowid&quot;, &quot;_rowid_&quot; and &quot;oid&quot;, which hide the number by which this program tells its contacts apart.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" has fields named "rowid", "_rowid_" and "oid", which hide the number by which this program tells its contacts apart.</source>
+        <translation>Annuaire %1 : la table "TelInfo" a des champs nommés "rowid", "_rowid_" et "oid", qui masquent le numéro par lequel ce programme distingue ses contacts.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table &quot;TelInfo&quot; was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
-        <translation type="unfinished"></translation>
+        <source>The phone book %1: the table "TelInfo" was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
+        <translation>Annuaire %1 : la table "TelInfo" a été créée WITHOUT ROWID, si bien que ses lignes n’ont pas le numéro par lequel ce programme distingue ses contacts.</translation>
     </message>
     <message>
         <source>The phone book %1 is in use by another program. Close it there and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est utilisé par un autre programme. Fermez-le dans ce programme et relancez.</translation>
     </message>
     <message>
         <source>The phone book %1 is damaged and cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est endommagé et ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 a refusé la modification : une règle qu’il contient, un déclencheur par exemple, l’a ignorée. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>This contact was changed or removed by another program. The list has been brought up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce contact a été modifié ou supprimé par un autre programme. La liste a été mise à jour.</translation>
     </message>
     <message>
         <source>The change was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modification n’a pas été enregistrée.</translation>
     </message>
     <message>
         <source>The phone book %1 no longer exists: it was deleted or moved while Orlavin was running.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 n’existe plus : il a été supprimé ou déplacé pendant qu’Orlavin était ouvert.</translation>
     </message>
     <message>
         <source>The phone book %1 was replaced or moved while Orlavin was running.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 a été remplacé ou déplacé pendant qu’Orlavin était ouvert.</translation>
     </message>
     <message>
         <source>The phone book %1 is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est en lecture seule.</translation>
     </message>
     <message>
         <source>Another program is using the phone book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme utilise l’annuaire %1.</translation>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer.</translation>
     </message>
     <message>
         <source>There is no room left on the disk for the phone book %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a plus de place sur le disque pour l’annuaire %1.</translation>
     </message>
     <message>
         <source>The phone book %1 is damaged (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 est endommagé (%2).</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be changed: no file can be created in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’annuaire %1 ne peut pas être modifié : aucun fichier ne peut être créé dans son dossier.</translation>
     </message>
     <message>
         <source>Orlavin could not write the phone book %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin n’a pas pu écrire l’annuaire %1 (%2).</translation>
     </message>
     <message>
         <source>Orlavin could not read the phone book %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin n’a pas pu lire l’annuaire %1 (%2).</translation>
     </message>
     <message>
         <source>It was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
     <message>
         <source>About Quorvel</source>
-        <extracomment>The About box&apos;s caption; Quorvel is a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The About box's caption; Quorvel is a name.</extracomment>
+        <translation>À propos de Quorvel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>This Quorvel is capable of storing your necessary web addresses and email addresses. By double clicking on the name of the address you can directly access to the web or send a mial to the account. If you find any bug, please send me an email. </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Quorvel garde les adresses web et e-mail dont vous avez besoin. Un double clic sur le nom d’une adresse ouvre le site ou un e-mail à ce compte. Si vous trouvez un bogue, écrivez-moi.</translation>
     </message>
     <message>
         <source>Written for Orlavin</source>
         <extracomment>Four lines of credits, read as two sentences: this line and the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrit pour Orlavin</translation>
     </message>
     <message>
         <source>by the people who keep its phone book</source>
-        <translation type="unfinished"></translation>
+        <translation>par ceux qui tiennent son annuaire</translation>
     </message>
     <message>
         <source>Free to copy and to share</source>
         <extracomment>Four lines of credits, read as two sentences: this line and the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Libre de copier et de partager</translation>
     </message>
     <message>
         <source>with everyone you call</source>
-        <translation type="unfinished"></translation>
+        <translation>avec tous ceux que vous appelez</translation>
     </message>
     <message>
         <source>Write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire à :</translation>
     </message>
     <message>
         <source>Warning: this program comes as it is, without any warranty. Keep a copy of your phone book: no one who made it answers for a lost number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : ce programme est fourni tel quel, sans garantie. Gardez une copie de votre annuaire : nul ne répond d’un numéro perdu.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info &amp;système...</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Orlavin: press a key or click to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Orlavin : appuyez sur une touche ou cliquez pour commencer</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowHarness.h"
+
+#include "main_window/Form1.h"
+#include "shared/Translation.h"
+#include "startup/ConversionWindow.h"
+#include "store/Recordset.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Texts = std::map<QString, QString>;
+
+// The texts of a window that the user reads: its caption, its labels and
+// buttons, and its menus' entries, by object name.
+Texts textsOf(const QWidget *window)
+{
+    Texts texts{{window->objectName(), window->windowTitle()}};
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        texts[label->objectName()] = label->text();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        texts[button->objectName()] = button->text();
+    for (const QMenu *menu : window->findChildren<QMenu *>())
+        texts[menu->objectName()] = menu->title();
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            texts[action->objectName()] = action->text();
+    }
+    return texts;
+}
+
+// Whether a label of one line shows all of its text, from where its
+// alignment and indent put it: all that its font draws lies inside, or the
+// text's advance does (a bold face the system makes by emboldening draws a
+// pixel past the advance).
+bool wholeLineShows(const QLabel *label)
+{
+    const QFontMetrics metrics(label->font());
+    const QString text = label->text();
+    // A framed label indents its text by half an "x" unless told otherwise.
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                                 : 0;
+    const int room = label->contentsRect().width() - indent;
+    const int advance = metrics.horizontalAdvance(text);
+    if (advance <= room)
+        return true;
+    const int start = label->alignment() & Qt::AlignRight     ? room - advance
+                      : label->alignment() & Qt::AlignHCenter ? (room - advance) / 2
+                                                               : 0;
+    const QRect ink = metrics.tightBoundingRect(text).translated(start, 0);
+    return ink.left() >= 0 && ink.right() < room;
+}
+
+// Every label shows its whole text in the place it has, and every button its
+// caption: a window laid out in fixed places does not grow to a longer text.
+void checkFits(const QWidget *window)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        // The About box's title shadow shows no text of its own.
+        if (label->text().isEmpty() || (window->objectName() == u"frmAbout" && label->objectName() == u"Label1"))
+            continue;
+        const QString name = window->objectName() + u'.' + label->objectName() + QStringLiteral(": ") + label->text();
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(room.width()) <= room.height(), qPrintable(name));
+        } else {
+            QVERIFY2(wholeLineShows(label), qPrintable(name));
+        }
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QString name = window->objectName() + u'.' + button->objectName() + QStringLiteral(": ") + button->text();
+        QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(name));
+    }
+}
+
+// The letters marked with & in a menu's entries, which the keyboard reaches
+// them by; each may be used once.
+void checkAccelerators(const QList<QAction *> &entries, const QString &menu)
+{
+    QStringList used;
+    for (const QAction *entry : entries) {
+        const QString letter = QKeySequence::mnemonic(entry->text()).toString().toLower();
+        if (letter.isEmpty())
+            continue;
+        QVERIFY2(!used.contains(letter), qPrintable(menu + QStringLiteral(": ") + entry->text()));
+        used.append(letter);
+    }
+}
+
+// The placeholders of a text: %1 and %L1 are the same argument.
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d)"));
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found.append(match.captured(1));
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void englishLocalesShowTheTextsAsWritten_data();
+    void englishLocalesShowTheTextsAsWritten();
+    void theLocaleChoosesTheLanguageWithQtsOwnTexts_data();
+    void theLocaleChoosesTheLanguageWithQtsOwnTexts();
+    void everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce_data();
+    void everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce();
+    void thePhoneBooksMessagesComeInTheLanguage();
+    void everyTranslationKeepsThePlaceholders();
+
+private:
+    // The main window, then the entry dialog in add and in modify mode and
+    // the About box, each as the user opens it; their texts by window.
+    std::map<QString, Texts> openEveryWindow();
+
+    std::optional<WindowHarness> h;
+    std::unique_ptr<Translations> translations;
+};
+
+void LanguagesTest::init()
+{
+    h.emplace();
+}
+
+void LanguagesTest::cleanup()
+{
+    h.reset();
+    translations.reset();
+}
+
+std::map<QString, Texts> LanguagesTest::openEveryWindow()
+{
+    std::map<QString, Texts> texts;
+    if (!h->open({{"Ada", "1", ""}}))
+        return texts;
+    Form1 *form = h->form();
+    texts[QStringLiteral("Form1")] = textsOf(form);
+    checkFits(form);
+    checkAccelerators(form->menuBar()->actions(), QStringLiteral("menu bar"));
+    checkAccelerators(form->findChild<QMenu *>(QStringLiteral("File"))->actions(), QStringLiteral("File"));
+    // One line of entries, as wide as the window.
+    [&] { QVERIFY(form->menuBar()->sizeHint().width() <= form->width()); }();
+
+    h->trigger(QStringLiteral("mnuFile0"));
+    QWidget *dialog = h->entryDialog();
+    waitForFocus(dialog);
+    texts[QStringLiteral("Form2 adding")] = textsOf(dialog);
+    checkFits(dialog);
+    dialog->close();
+
+    activate(form);
+    clickRow(h->list(), 0);
+    h->trigger(QStringLiteral("mnuFile2"));
+    dialog = h->entryDialog();
+    waitForFocus(dialog);
+    texts[QStringLiteral("Form2 modifying")] = textsOf(dialog);
+    checkFits(dialog);
+    dialog->close();
+
+    activate(form);
+    h->trigger(QStringLiteral("mnuAbout"));
+    QWidget *about = h->find<QWidget>(form, QStringLiteral("frmAbout"));
+    waitForFocus(about);
+    texts[QStringLiteral("frmAbout")] = textsOf(about);
+    checkFits(about);
+    about->close();
+
+    ConversionWindow conversion(h->book());
+    texts[QStringLiteral("ConversionWindow")] = textsOf(&conversion);
+    checkFits(&conversion);
+    return texts;
+}
+
+void LanguagesTest::englishLocalesShowTheTextsAsWritten_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << QStringLiteral("C");
+    QTest::newRow("en_US") << QStringLiteral("en_US");
+    QTest::newRow("en_GB") << QStringLiteral("en_GB");
+}
+
+void LanguagesTest::englishLocalesShowTheTextsAsWritten()
+{
+    QFETCH(QString, locale);
+    translations = std::make_unique<Translations>(QLocale(locale));
+    QVERIFY(translations->language().isEmpty());
+
+    const std::map<QString, Texts> texts = openEveryWindow();
+    const Texts main{
+        {"Form1", "Orlavin"},
+        {"Label1", "            Name / Identity"},
+        {"Label2", "              Information"},
+        {"File", "&File"},
+        {"mnuFile0", "Add"},
+        {"mnuFile1", "Delete"},
+        {"mnuFile2", "Modify"},
+        {"mnuFile3", ""},
+        {"mnuFile4", ""},
+        {"mnuFile5", "Exit"},
+        {"mnuAbout", "&About"},
+    };
+    for (const auto &[name, text] : main)
+        QCOMPARE(texts.at("Form1").at(name), text);
+    const Texts adding{
+        {"Form2", ""},         {"Label3", "Enter Information"},
+        {"Label1", "Name:"},   {"Label2", "Phone number: (Use SPACE for multiple)"},
+        {"Label4", "Note:"},   {"Command1", "OK"},
+    };
+    QCOMPARE(texts.at("Form2 adding"), adding);
+    Texts modifying = adding;
+    modifying["Label3"] = "Modify Information";
+    modifying["Label2"] = "Phone number:";
+    QCOMPARE(texts.at("Form2 modifying"), modifying);
+    const Texts about{
+        {"frmAbout", "About Quorvel"},
+        {"lblTitle", "Quorvel"},
+        {"lblVersion", "Version 0.1"},
+        {"lblDescription",
+         "This Quorvel is capable of storing your necessary web addresses and email addresses. By double clicking on "
+         "the name of the address you can directly access to the web or send a mial to the account. If you find any "
+         "bug, please send me an email. "},
+        {"Label4", "Written for Orlavin"},
+        {"Label5", "by the people who keep its phone book"},
+        {"Label6", "Free to copy and to share"},
+        {"Label7", "with everyone you call"},
+        {"Label3", "Write to:"},
+        {"cmdOK", "OK"},
+        {"cmdSysInfo", "&System Info..."},
+    };
+    for (const auto &[name, text] : about)
+        QCOMPARE(texts.at("frmAbout").at(name), text);
+    QCOMPARE(texts.at("ConversionWindow").at("lblProgress"), QStringLiteral("Reading the old phone book..."));
+    QCOMPARE(h->messages([this] { h->trigger(QStringLiteral("mnuFile1")); }),
+             QStringList{QStringLiteral("No name is selected to delete !!")});
+}
+
+void LanguagesTest::theLocaleChoosesTheLanguageWithQtsOwnTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("exit");    // the File menu's last entry
+    QTest::addColumn<QString>("qtsOwn"); // a text of Qt's own, the line edit's Undo
+    QTest::newRow("de_DE") << "de_DE" << "de" << "&Beenden" << "&Rückgängig";
+    QTest::newRow("de_AT") << "de_AT" << "de" << "&Beenden" << "&Rückgängig";
+    QTest::newRow("fr_FR") << "fr_FR" << "fr" << "&Quitter" << "&Annuler";
+    QTest::newRow("fr_CA") << "fr_CA" << "fr" << "&Quitter" << "&Annuler";
+    QTest::newRow("a language it does not speak") << "es_ES" << "" << "Exit" << "&Undo";
+}
+
+void LanguagesTest::theLocaleChoosesTheLanguageWithQtsOwnTexts()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, exit);
+    QFETCH(QString, qtsOwn);
+    QCOMPARE(Translations::available(), (QStringList{"de", "fr"}));
+    translations = std::make_unique<Translations>(QLocale(locale));
+    QCOMPARE(translations->language(), language);
+    QVERIFY(h->open());
+    QCOMPARE(h->form()->findChild<QAction *>(QStringLiteral("mnuFile5"))->text(), exit);
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), qtsOwn);
+    // The caption is the program's name in every language.
+    QCOMPARE(h->form()->windowTitle(), QStringLiteral("Orlavin"));
+}
+
+void LanguagesTest::everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("German") << QStringLiteral("de_DE");
+    QTest::newRow("French") << QStringLiteral("fr_FR");
+}
+
+void LanguagesTest::everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce()
+{
+    QFETCH(QString, locale);
+    if (underWine())
+        QSKIP("The places are sized for Windows' 8-point MS Sans Serif; Wine's has no size below 10 points");
+    translations = std::make_unique<Translations>(QLocale(locale));
+    QCOMPARE(openEveryWindow().size(), std::size_t(5));
+}
+
+void LanguagesTest::thePhoneBooksMessagesComeInTheLanguage()
+{
+    translations = std::make_unique<Translations>(QLocale(QStringLiteral("de_DE")));
+    const std::filesystem::path folder = h->dir().path() / "a folder";
+    std::filesystem::create_directory(folder);
+    try {
+        Recordset opened(folder);
+        QFAIL("a folder opened as a phone book");
+    } catch (const StoreError &error) {
+        const std::string file = quoted(folder);
+        QCOMPARE(QString::fromStdString(error.text().render(translated)),
+                 QString::fromStdString("Das Telefonbuch " + file + " ist ein Ordner, keine Telefonbuchdatei."));
+        QCOMPARE(std::string(error.what()), "The phone book " + file + " is a folder, not a phone book file.");
+    }
+}
+
+void LanguagesTest::everyTranslationKeepsThePlaceholders()
+{
+    for (const QString &language : Translations::available()) {
+        QFile file(QStringLiteral(ORLAVIN_TRANSLATIONS_DIR "/orlavin_%1.ts").arg(language));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QXmlStreamReader ts(&file);
+        QString source;
+        int messages = 0;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == u"source") {
+                source = ts.readElementText();
+            } else if (ts.name() == u"translation") {
+                const QString translation = ts.readElementText();
+                QVERIFY2(placeholders(translation) == placeholders(source), qPrintable(language + QStringLiteral(": ") + source));
+                ++messages;
+            }
+        }
+        QVERIFY(!ts.hasError());
+        QVERIFY(messages > 0);
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "LanguagesTest.moc"
