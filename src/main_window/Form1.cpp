@@ -119,6 +119,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     // The rest of a large book is read in parts while the window is up; what
     // needs a record not read yet waits for the rest under a busy cursor.
     m_keysetReader = new QTimer(this);
+    m_keysetReader->setObjectName(QStringLiteral("keysetReader"));
     m_keysetReader->setInterval(0);
     connect(m_keysetReader, &QTimer::timeout, this, &Form1::readKeysetPart);
     Data1.onWaitForKeyset([this](bool waiting) {
