@@ -511,6 +511,7 @@ void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit_data()
     QTest::newRow("more lines than fit") << lines << true;
     QTest::newRow("a word wider than the pane") << QString(120, QLatin1Char('W')) << false;
     QTest::newRow("a word longer than the pane holds") << QString(3000, QLatin1Char('W')) << true;
+    QTest::newRow("a word of several parts") << QString(200000, QLatin1Char('W')) << true;
 }
 
 void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit()
