@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <random>
 
 namespace {
@@ -194,6 +193,10 @@ void Recordset::readKeyset()
     if (more) {
         m_lastRowid = m_db->execAndGet("SELECT max(" + m_rowid + ") FROM \"TelInfo\"").getInt64();
         more = m_lastRowid > fresh.lastRowid();
+        // Rowids far apart would promise more records than the file can
+        // hold: each takes at least some 6 bytes of a page.
+        m_mostRecords = m_db->execAndGet("SELECT page_count * page_size / 6 FROM pragma_page_count, pragma_page_size")
+                            .getInt64();
     }
     m_keyset.replace(std::move(fresh));
     m_reading = more;
@@ -268,7 +271,7 @@ std::int64_t Recordset::expectedCount() const
         return read;
     // Unsigned, for rowids far apart on either side of zero.
     const std::uint64_t room = std::uint64_t(m_lastRowid) - std::uint64_t(m_keyset.lastRowid());
-    return read + std::int64_t(std::min<std::uint64_t>(room, std::uint64_t(std::numeric_limits<std::int64_t>::max() - read)));
+    return std::max(read, std::min(m_mostRecords, read + std::int64_t(std::min<std::uint64_t>(room, std::uint64_t(m_mostRecords)))));
 }
 
 std::int64_t Recordset::recordCount()

@@ -134,8 +134,10 @@ private:
     Keyset m_keyset;
     // Records after those in m_keyset remain to be read.
     bool m_reading = false;
-    // The largest rowid when the read began.
+    // The largest rowid when the read began, and how many records the file
+    // could hold at most.
     std::int64_t m_lastRowid = 0;
+    std::int64_t m_mostRecords = 0;
     std::function<void(bool)> m_waiting;
     std::int64_t m_pos = 0;
 

@@ -569,6 +569,12 @@ TEST_F(LargeBookTest, RemovedRecordsMakeTheExpectedCountTooHighUntilAllIsRead)
     EXPECT_EQ(cursor->expectedCount(), Size);
     EXPECT_EQ(cursor->recordCount(), Size - 1000);
     EXPECT_EQ(cursor->expectedCount(), Size - 1000);
+
+    // A rowid far beyond the others promises no more than the file can hold.
+    sqlite(book, "INSERT INTO TelInfo (rowid, Name) VALUES (4611686018427387904, 'Far')");
+    const auto far = open();
+    EXPECT_LT(far->expectedCount(), std::int64_t(std::filesystem::file_size(book)));
+    EXPECT_EQ(far->recordCount(), Size - 999);
 }
 
 } // namespace
