@@ -116,8 +116,9 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     resize(twips(5445), twips(4620) + menuBar()->heightForWidth(twips(5445)));
     centreOnScreen(this);
 
-    // The rest of a large book is read in parts while the window is up; what
-    // needs a record not read yet waits for the rest under a busy cursor.
+    // The rest of a large book is read in parts once the list has been
+    // filled, while the window is up; what needs a record not read yet waits
+    // for the rest under a busy cursor.
     m_keysetReader = new QTimer(this);
     m_keysetReader->setObjectName(QStringLiteral("keysetReader"));
     m_keysetReader->setInterval(0);
@@ -132,8 +133,6 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
         // change the list must not look at yet.
         QMetaObject::invokeMethod(m_names, &NameListModel::followKeyset, Qt::QueuedConnection);
     });
-    if (!Data1.keysetComplete())
-        m_keysetReader->start();
 
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form1::Activate);
 }

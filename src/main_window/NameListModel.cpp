@@ -44,7 +44,8 @@ char32_t decode(std::string_view bytes, std::size_t &at)
 
 // Whether a name, as UTF-8 bytes, starts with a text when both are
 // case-folded, as QString::startsWith(text, Qt::CaseInsensitive) compares
-// them. Most names are turned down by their first byte alone.
+// them. Most names are turned down by their first byte alone, which
+// mayStart() tells.
 class FoldedPrefix
 {
 public:
@@ -52,8 +53,10 @@ public:
     {
         for (const char32_t c : text.toUcs4())
             m_prefix.push_back(QChar::toCaseFolded(c));
-        if (m_prefix.empty())
+        if (m_prefix.empty()) {
+            std::fill(std::begin(m_mayStart), std::end(m_mayStart), true);
             return;
+        }
         const char32_t first = m_prefix.front();
         const auto foldsToFirst = [first](char32_t from, char32_t to) {
             for (char32_t c = from; c < to; ++c) {
@@ -72,16 +75,15 @@ public:
                 can = foldsToFirst((byte & 0x0F) << 12, ((byte & 0x0F) + 1) << 12);
             else if (byte < 0xC2 || byte > 0xF4)
                 can = QChar::toCaseFolded(Replacement) == first;
-            m_canStart[byte] = can;
+            m_mayStart[byte] = can;
         }
     }
 
+    // Which first bytes of a name may begin a match.
+    const bool (&mayStart() const)[256] { return m_mayStart; }
+
     bool operator()(std::string_view name) const
     {
-        if (m_prefix.empty())
-            return true;
-        if (name.empty() || !m_canStart[static_cast<unsigned char>(name.front())])
-            return false;
         std::size_t at = 0;
         for (const char32_t wanted : m_prefix) {
             if (at == name.size() || QChar::toCaseFolded(decode(name, at)) != wanted)
@@ -92,7 +94,7 @@ public:
 
 private:
     std::vector<char32_t> m_prefix;
-    std::array<bool, 256> m_canStart{};
+    bool m_mayStart[256] = {};
 };
 
 } // namespace
@@ -173,7 +175,7 @@ QModelIndexList NameListModel::match(const QModelIndex &start, int role, const Q
     const Keyset &names = m_cursor.keyset();
     const std::int64_t from = start.row();
     // From the start on, then from the top, as a list box searches.
-    std::int64_t found = names.find(from, m_rows, prefix);
+    std::int64_t found = names.find(from, m_rows, prefix.mayStart(), prefix);
     if (found < 0 && !m_cursor.keysetComplete()) {
         const std::int64_t read = names.size();
         try {
@@ -182,9 +184,9 @@ QModelIndexList NameListModel::match(const QModelIndex &start, int role, const Q
             // Told when the list next reads the book; meanwhile what was read
             // is searched.
         }
-        found = names.find(std::max(from, read), m_rows, prefix);
+        found = names.find(std::max(from, read), m_rows, prefix.mayStart(), prefix);
     }
     if (found < 0)
-        found = names.find(0, from, prefix);
+        found = names.find(0, from, prefix.mayStart(), prefix);
     return found < 0 ? QModelIndexList() : QModelIndexList{index(int(found))};
 }

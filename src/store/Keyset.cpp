@@ -3,6 +3,11 @@
 
 namespace {
 
+char initial(std::string_view name)
+{
+    return name.empty() ? '\0' : name.front();
+}
+
 // Records a block holds when read in order. Small enough that a change within
 // a block costs microseconds, large enough that the blocks' own bookkeeping
 // is a fraction of a byte a record.
@@ -28,6 +33,7 @@ void Keyset::append(std::int64_t rowid, std::string_view name)
         Block &block = m_blocks.emplace_back();
         block.rowids.reserve(BlockRecords);
         block.ends.reserve(BlockRecords);
+        block.initials.reserve(BlockRecords);
         block.bytes.reserve(expectedBytes);
         m_firsts.push_back(m_size);
     }
@@ -35,6 +41,7 @@ void Keyset::append(std::int64_t rowid, std::string_view name)
     block.rowids.push_back(rowid);
     block.bytes.append(name);
     block.ends.push_back(std::uint32_t(block.bytes.size()));
+    block.initials.push_back(initial(name));
     ++m_size;
     ++m_revision;
 }
@@ -62,6 +69,7 @@ void Keyset::insertAt(std::size_t block, std::size_t at, std::int64_t rowid, std
     b.rowids.insert(b.rowids.begin() + std::ptrdiff_t(at), rowid);
     b.bytes.insert(begin, name);
     b.ends.insert(b.ends.begin() + std::ptrdiff_t(at), std::uint32_t(begin));
+    b.initials.insert(at, 1, initial(name));
     for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
         *end += std::uint32_t(name.size());
     ++m_size;
@@ -79,6 +87,7 @@ void Keyset::erase(std::int64_t position)
     b.rowids.erase(b.rowids.begin() + std::ptrdiff_t(at));
     b.bytes.erase(begin, length);
     b.ends.erase(b.ends.begin() + std::ptrdiff_t(at));
+    b.initials.erase(at, 1);
     for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
         *end -= length;
     if (b.rowids.empty()) {
@@ -97,6 +106,7 @@ void Keyset::rename(std::int64_t position, std::string_view name)
     const std::size_t begin = b.start(at);
     const std::size_t length = b.ends[at] - begin;
     b.bytes.replace(begin, length, name);
+    b.initials[at] = initial(name);
     for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
         *end = std::uint32_t(*end - length + name.size());
     ++m_revision;
@@ -127,10 +137,12 @@ void Keyset::split(std::size_t block)
     for (auto end = b.ends.begin() + std::ptrdiff_t(half); end != b.ends.end(); ++end)
         second.ends.push_back(*end - cut);
     second.bytes.assign(b.bytes, cut);
+    second.initials.assign(b.initials, half);
     Block &first = m_blocks[block];
     first.rowids.resize(half);
     first.ends.resize(half);
     first.bytes.resize(cut);
+    first.initials.resize(half);
     m_blocks.insert(m_blocks.begin() + std::ptrdiff_t(block) + 1, std::move(second));
     m_firsts.insert(m_firsts.begin() + std::ptrdiff_t(block) + 1, 0);
     split(block + 1);

@@ -46,9 +46,12 @@ public:
     void replace(Keyset &&fresh);
 
     // The first position from `from` up to `to` whose name matches, or -1;
-    // the names are walked block by block, without looking each one up.
+    // the names are walked block by block, without looking each one up. Only
+    // names whose first byte (0 for an empty name) mayStart allows are given
+    // to match: the first bytes lie apart, so that a search most names fail
+    // at their first byte reads little more than a byte a name.
     template<typename Match>
-    std::int64_t find(std::int64_t from, std::int64_t to, Match &&match) const;
+    std::int64_t find(std::int64_t from, std::int64_t to, const bool (&mayStart)[256], Match &&match) const;
 
 private:
     struct Block {
@@ -64,6 +67,8 @@ private:
         // Where each record's name ends in bytes; the next one starts there.
         std::vector<std::uint32_t> ends;
         std::string bytes;
+        // Each name's first byte.
+        std::string initials;
     };
 
     // The block holding a position, and the position within it.
@@ -87,7 +92,7 @@ private:
 };
 
 template<typename Match>
-std::int64_t Keyset::find(std::int64_t from, std::int64_t to, Match &&match) const
+std::int64_t Keyset::find(std::int64_t from, std::int64_t to, const bool (&mayStart)[256], Match &&match) const
 {
     to = std::min(to, m_size);
     if (from >= to)
@@ -95,14 +100,12 @@ std::int64_t Keyset::find(std::int64_t from, std::int64_t to, Match &&match) con
     auto [block, at] = locate(from);
     for (std::int64_t position = from; position < to; ++block, at = 0) {
         const Block &b = m_blocks[block];
-        const std::string_view bytes(b.bytes);
-        std::size_t begin = b.start(at);
-        for (; at < b.size() && position < to; ++at, ++position) {
-            const std::size_t end = b.ends[at];
-            if (match(bytes.substr(begin, end - begin)))
-                return position;
-            begin = end;
+        const std::size_t last = std::min(b.size(), at + std::size_t(to - position));
+        for (std::size_t i = at; i < last; ++i) {
+            if (mayStart[static_cast<unsigned char>(b.initials[i])] && match(b.name(i)))
+                return position + std::int64_t(i - at);
         }
+        position += std::int64_t(last - at);
     }
     return -1;
 }

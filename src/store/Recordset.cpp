@@ -18,9 +18,9 @@ namespace {
 constexpr int BusyTimeoutMs = 5000;
 // Records read before the list is first shown: more than a screenful.
 constexpr std::int64_t FirstRecords = 1024;
-// Records read at a time after that: a few milliseconds' work, so that the
-// window answers between parts.
-constexpr std::int64_t PartRecords = 16384;
+// Records read at a time after that: about a millisecond's work, so that the
+// window answers between parts as if nothing were read.
+constexpr std::int64_t PartRecords = 4096;
 
 std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 

@@ -54,6 +54,8 @@ private slots:
     void aDeleteThatCannotBeMadeIsTold();
     void endAndHomeActAtTheFirstPressAfterARebuild();
     void everyEntryOfALongListCanBeReached();
+    void typeAheadFindsANameByItsFirstLettersInAnyCase_data();
+    void typeAheadFindsANameByItsFirstLettersInAnyCase();
     void aLargeBookShowsItsFirstNamesBeforeTheRestIsRead();
     void whatNeedsANameNotReadYetWaitsForIt_data();
     void whatNeedsANameNotReadYetWaitsForIt();
@@ -414,6 +416,33 @@ void Form1Test::everyEntryOfALongListCanBeReached()
     clickRow(h->list(), 120);
     QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), 120);
     QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 120\r\n"));
+}
+
+void Form1Test::typeAheadFindsANameByItsFirstLettersInAnyCase_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("a capital for a small letter") << "Ä" << 1;
+    QTest::newRow("a small letter for a capital") << "å" << 4;
+    QTest::newRow("several letters") << "ärli" << 5;
+    QTest::newRow("past a name that is not valid text") << "x" << 7;
+    QTest::newRow("a letter no name starts with") << "q" << -1;
+}
+
+void Form1Test::typeAheadFindsANameByItsFirstLettersInAnyCase()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QVERIFY(h->open({{"bob", "", ""},
+                     {"Ärla", "", ""},
+                     {"", "", ""},
+                     {"\xff\xfe broken", "", ""},
+                     {"Åsa", "", ""},
+                     {"ärlig", "", ""},
+                     {"\xc3", "", ""},
+                     {"Xavier", "", ""}}));
+    type(h->list(), typed);
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), row);
 }
 
 void Form1Test::aLargeBookShowsItsFirstNamesBeforeTheRestIsRead()

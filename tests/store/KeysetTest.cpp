@@ -18,6 +18,11 @@ void expectSame(const Keyset &keyset, const std::vector<Record> &expected)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(keyset.rowid(std::int64_t(i)), expected[i].first) << "at " << i;
         ASSERT_EQ(keyset.name(std::int64_t(i)), expected[i].second) << "at " << i;
+        // The search knows each name by its first byte.
+        bool initial[256] = {};
+        initial[static_cast<unsigned char>(expected[i].second.empty() ? '\0' : expected[i].second[0])] = true;
+        ASSERT_EQ(keyset.find(std::int64_t(i), std::int64_t(i) + 1, initial, [](std::string_view) { return true; }),
+                  std::int64_t(i));
     }
 }
 
@@ -87,12 +92,20 @@ TEST(KeysetTest, FindWalksThePositionsAskedForAcrossBlocks)
     Keyset keyset;
     for (std::int64_t i = 0; i < 5000; ++i)
         keyset.append(i + 1, i % 1000 == 999 ? "match" : "other");
+    keyset.rename(2500, "mother");
     const auto match = [](std::string_view name) { return name == "match"; };
-    EXPECT_EQ(keyset.find(0, 5000, match), 999);
-    EXPECT_EQ(keyset.find(1000, 5000, match), 1999);
-    EXPECT_EQ(keyset.find(4000, 4999, match), -1);
-    EXPECT_EQ(keyset.find(4000, 1 << 30, match), 4999);
-    EXPECT_EQ(keyset.find(0, 999, match), -1);
-    EXPECT_EQ(keyset.find(5000, 6000, match), -1);
-    EXPECT_EQ(Keyset().find(0, 10, match), -1);
+    bool onlyM[256] = {};
+    onlyM[static_cast<unsigned char>('m')] = true;
+    EXPECT_EQ(keyset.find(0, 5000, onlyM, match), 999);
+    EXPECT_EQ(keyset.find(1000, 5000, onlyM, match), 1999);
+    EXPECT_EQ(keyset.find(4000, 4999, onlyM, match), -1);
+    EXPECT_EQ(keyset.find(4000, 1 << 30, onlyM, match), 4999);
+    EXPECT_EQ(keyset.find(0, 999, onlyM, match), -1);
+    EXPECT_EQ(keyset.find(5000, 6000, onlyM, match), -1);
+    EXPECT_EQ(Keyset().find(0, 10, onlyM, match), -1);
+    // A name whose first byte is allowed but that does not match is passed.
+    EXPECT_EQ(keyset.find(2000, 3000, onlyM, match), 2999);
+    // Bytes not allowed are never looked at further.
+    bool none[256] = {};
+    EXPECT_EQ(keyset.find(0, 5000, none, [](std::string_view) { return true; }), -1);
 }
