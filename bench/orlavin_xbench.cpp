@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -313,6 +314,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt wants a private runtime folder, and says so for every start without.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
 
     Books books;
     std::map<int, std::map<std::string, double>> results;
