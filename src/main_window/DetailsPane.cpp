@@ -15,14 +15,15 @@ namespace {
 // Bytes handed to the view at a time: many screens of text, yet laid out in
 // a moment.
 constexpr std::size_t PartSize = 64 * 1024;
-// Characters without a place to break a line in them that the view wraps at
-// word boundaries in about a millisecond. Its search for a word boundary on
-// each line of a longer run goes to the run's end, which grows with the
-// square of the run.
+// The longest run of characters without a place to break a line that the
+// view wraps at word boundaries in about a millisecond: on each line of such
+// a run it looks for a boundary up to the run's end, which takes time that
+// grows with the square of the run.
 constexpr qsizetype LongestRun = 2048;
 
 // Whether text holds more than LongestRun characters without a place to
-// break a line, counting run characters of such a run before it.
+// break a line. run is how many such characters came before it, at the end
+// of what was shown, and becomes how many end this text.
 bool hasLongRun(const QString &text, qsizetype &run)
 {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
