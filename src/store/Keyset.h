@@ -10,10 +10,10 @@
 
 // The records of "TelInfo" in the cursor's order, each as its rowid and its
 // name: as the last read of the table found them, and as the cursor's own
-// writes have changed them since. The names lie end to end in one buffer a
-// block of records, so that a large book costs little more than its names'
-// bytes and two numbers a record, and a record added, removed or renamed
-// anywhere moves the bytes of its own block only. The name list reads the
+// writes have changed them since. The records come in blocks, each with its
+// names end to end in one buffer, so that a large book costs little more than
+// its names' bytes and two numbers a record, and a record added, removed or
+// renamed anywhere moves the bytes of its own block only. The name list reads the
 // names from here and keeps no copies of its own.
 class Keyset
 {
