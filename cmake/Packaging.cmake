@@ -34,8 +34,45 @@ install(CODE "
     set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orlavin-desktop\")
     message(STATUS \"Installing: \${launcher}\")
     configure_file(\"${PROJECT_SOURCE_DIR}/desktop/orlavin-desktop.in\" \"\${launcher}\" @ONLY)")
-install(FILES desktop/${ORLAVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(desktop/${ORLAVIN_APP_ID}.metainfo.xml.in ${generated}/${ORLAVIN_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the metainfo carry their texts in every language of
+# desktop/po: gettext writes them into the entry, itstool into the metainfo by
+# the AppStream project's rules of what in it is translated.
+find_program(ORLAVIN_MSGFMT msgfmt REQUIRED)
+find_program(ORLAVIN_XGETTEXT xgettext REQUIRED)
+find_program(ORLAVIN_MSGMERGE msgmerge REQUIRED)
+find_program(ORLAVIN_ITSTOOL itstool REQUIRED)
+find_file(ORLAVIN_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its REQUIRED NO_DEFAULT_PATH)
+set(po ${PROJECT_SOURCE_DIR}/desktop/po)
+file(STRINGS ${po}/LINGUAS ORLAVIN_DESKTOP_LANGUAGES)
+set(po_files)
+set(mo_files)
+foreach(language IN LISTS ORLAVIN_DESKTOP_LANGUAGES)
+    list(APPEND po_files ${po}/${language}.po)
+    list(APPEND mo_files ${generated}/po/${language}.mo)
+    add_custom_command(OUTPUT ${generated}/po/${language}.mo
+                       COMMAND ${ORLAVIN_MSGFMT} -o ${generated}/po/${language}.mo ${po}/${language}.po
+                       DEPENDS ${po}/${language}.po VERBATIM)
+endforeach()
+file(MAKE_DIRECTORY ${generated}/po)
+add_custom_command(OUTPUT ${generated}/${ORLAVIN_APP_ID}.desktop
+                   COMMAND ${ORLAVIN_MSGFMT} --desktop --template=${PROJECT_SOURCE_DIR}/desktop/${ORLAVIN_APP_ID}.desktop
+                           -d ${po} -o ${generated}/${ORLAVIN_APP_ID}.desktop
+                   DEPENDS desktop/${ORLAVIN_APP_ID}.desktop ${po}/LINGUAS ${po_files} VERBATIM)
+configure_file(desktop/${ORLAVIN_APP_ID}.metainfo.xml.in ${generated}/en/${ORLAVIN_APP_ID}.metainfo.xml @ONLY)
+add_custom_command(OUTPUT ${generated}/${ORLAVIN_APP_ID}.metainfo.xml
+                   COMMAND ${ORLAVIN_ITSTOOL} -i ${ORLAVIN_METAINFO_ITS} -j ${generated}/en/${ORLAVIN_APP_ID}.metainfo.xml
+                           -o ${generated}/${ORLAVIN_APP_ID}.metainfo.xml ${mo_files}
+                   DEPENDS ${generated}/en/${ORLAVIN_APP_ID}.metainfo.xml ${mo_files} VERBATIM)
+add_custom_target(orlavin_desktop_files ALL
+                  DEPENDS ${generated}/${ORLAVIN_APP_ID}.desktop ${generated}/${ORLAVIN_APP_ID}.metainfo.xml)
+# For translators: brings desktop/po up to date with the English texts.
+set(ORLAVIN_DESKTOP_SOURCES ${PROJECT_SOURCE_DIR}/desktop/${ORLAVIN_APP_ID}.desktop
+    ${generated}/en/${ORLAVIN_APP_ID}.metainfo.xml)
+add_custom_target(update_desktop_translations
+                  COMMAND ${PROJECT_SOURCE_DIR}/desktop/po/update.sh ${po} ${ORLAVIN_METAINFO_ITS}
+                          ${ORLAVIN_DESKTOP_SOURCES}
+                  VERBATIM)
+install(FILES ${generated}/${ORLAVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${ORLAVIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 16 24 32 48 64 128 256)
     install(FILES resources/icon-${size}.png

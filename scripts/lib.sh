@@ -6,7 +6,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsqlitecpp-dev libsqlite3-dev
-    mdbtools-dev libglib2.0-dev libgtest-dev fonts-dejavu-core fonts-urw-base35"
+    mdbtools-dev libglib2.0-dev libgtest-dev fonts-dejavu-core fonts-urw-base35 gettext itstool appstream"
 
 # as_root CMD ARGS...: runs CMD as root: directly when this is root, through
 # sudo otherwise.
