@@ -23,8 +23,23 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     list(APPEND ORLAVIN_RUNTIME_DLLS ${path})
 endforeach()
 
+# Qt's own translations of its standard texts, from the Qt of the machine
+# that builds (the same version): Windows has none of its own. qt.conf tells
+# Qt where they are beside the program.
+set(ORLAVIN_QT_TRANSLATIONS)
+foreach(language de fr)
+    find_file(qtbase_${language} qtbase_${language}.qm PATHS ${QT_HOST_PATH}/share/qt6/translations
+              REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    list(APPEND ORLAVIN_QT_TRANSLATIONS ${qtbase_${language}})
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nTranslations = translations\n")
+
 # Into the build's folder of programs.
-set(copies)
+set(copies
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/qt.conf ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ORLAVIN_QT_TRANSLATIONS}
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
 set(plugins ${ORLAVIN_QT_PLUGINS})
 while(plugins)
     list(POP_FRONT plugins folder plugin)
@@ -43,7 +58,9 @@ add_custom_target(orlavin_windows_dlls ALL
 # it loads, side by side.
 install(TARGETS orlavin orlavin-jet-reader RUNTIME DESTINATION .)
 install(FILES ${ORLAVIN_RUNTIME_DLLS} $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+              ${CMAKE_BINARY_DIR}/qt.conf
         DESTINATION .)
+install(FILES ${ORLAVIN_QT_TRANSLATIONS} DESTINATION translations)
 set(plugins ${ORLAVIN_QT_PLUGINS})
 while(plugins)
     list(POP_FRONT plugins folder plugin)

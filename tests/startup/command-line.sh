@@ -8,7 +8,8 @@
 # an empty home folder, once in an empty
 # folder (where a start without arguments would create a phone book) and once
 # in a folder holding an old Access phone book (which it would convert); the
-# folders must be exactly as they were afterwards.
+# folders must be exactly as they were afterwards. Last, a few of them in
+# German, French and English.
 set -euo pipefail
 program=$1 version=$2 access_book=$3
 
@@ -68,5 +69,23 @@ for folder in $folders; do
         [ "$folder" = empty ] || cmp -s "$access_book" "$work/book/Phone.mdb" || fail "$what: changed the Access book"
     done <<<"$cases"
 done
+
+# In the user's language: the program's own texts and Qt's. An English
+# locale, like none, gives the texts above.
+languages=$(cat <<LANGUAGES
+de_DE.UTF-8|--help|^Ein kleines Telefonverzeichnis für den Desktop\.
+de_DE.UTF-8|--bogus|Unbekannte Option 'bogus'\.
+de_DE.UTF-8||braucht eine grafische Oberfläche
+fr_FR.UTF-8|--help|^Un petit annuaire téléphonique pour le bureau\.
+fr_FR.UTF-8|Phone.mdb|Argument inattendu
+en_GB.UTF-8|--help|^A small telephone directory for the desktop\.
+LANGUAGES
+)
+while IFS='|' read -r lang args pattern; do
+    # shellcheck disable=SC2086
+    (cd "$work" && timeout 30 env -i PATH=/usr/bin:/bin HOME="$work/home" LANG="$lang" "$program" $args) \
+        >"$work/out" 2>&1 || true
+    grep -qE -- "$pattern" "$work/out" || fail "orlavin $args with LANG=$lang lacks /$pattern/: $(cat "$work/out")"
+done <<<"$languages"
 
 exit $failed
