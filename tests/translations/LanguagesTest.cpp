@@ -130,6 +130,7 @@ private slots:
     void everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce();
     void thePhoneBooksMessagesComeInTheLanguage();
     void everyTranslationKeepsThePlaceholders();
+    void theSystemsLanguageIsTheOneShown();
 
 private:
     // The main window, then the entry dialog in add and in modify mode and
@@ -341,6 +342,20 @@ void LanguagesTest::everyTranslationKeepsThePlaceholders()
         QVERIFY(!ts.hasError());
         QVERIFY(messages > 0);
     }
+}
+
+// Run on its own with the system's language set (LANG and LC_ALL, which on
+// Windows under Wine become the user's display language), and the language
+// the program should then speak in ORLAVIN_TEST_LANGUAGE.
+void LanguagesTest::theSystemsLanguageIsTheOneShown()
+{
+    if (!qEnvironmentVariableIsSet("ORLAVIN_TEST_LANGUAGE"))
+        QSKIP("Run with the system's language set, and ORLAVIN_TEST_LANGUAGE");
+    translations = std::make_unique<Translations>();
+    QCOMPARE(translations->language(), qEnvironmentVariable("ORLAVIN_TEST_LANGUAGE"));
+    QVERIFY(h->open());
+    QCOMPARE(h->messages([this] { h->trigger(QStringLiteral("mnuFile2")); }).size(), 1);
+    QVERIFY(h->form()->findChild<QAction *>(QStringLiteral("mnuFile5"))->text() != u"Exit");
 }
 
 QTEST_MAIN(LanguagesTest)
