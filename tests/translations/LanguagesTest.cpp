@@ -154,12 +154,18 @@ void LanguagesTest::cleanup()
 
 std::map<QString, Texts> LanguagesTest::openEveryWindow()
 {
+    // The places are sized for Windows' 8-point MS Sans Serif; Wine's has no
+    // size below 10 points, so under Wine every text is a quarter larger.
+    const auto checkPlaces = [](const QWidget *window) {
+        if (!underWine())
+            checkFits(window);
+    };
     std::map<QString, Texts> texts;
     if (!h->open({{"Ada", "1", ""}}))
         return texts;
     Form1 *form = h->form();
     texts[QStringLiteral("Form1")] = textsOf(form);
-    checkFits(form);
+    checkPlaces(form);
     checkAccelerators(form->menuBar()->actions(), QStringLiteral("menu bar"));
     checkAccelerators(form->findChild<QMenu *>(QStringLiteral("File"))->actions(), QStringLiteral("File"));
     // One line of entries, as wide as the window.
@@ -169,7 +175,7 @@ std::map<QString, Texts> LanguagesTest::openEveryWindow()
     QWidget *dialog = h->entryDialog();
     waitForFocus(dialog);
     texts[QStringLiteral("Form2 adding")] = textsOf(dialog);
-    checkFits(dialog);
+    checkPlaces(dialog);
     dialog->close();
 
     activate(form);
@@ -178,7 +184,7 @@ std::map<QString, Texts> LanguagesTest::openEveryWindow()
     dialog = h->entryDialog();
     waitForFocus(dialog);
     texts[QStringLiteral("Form2 modifying")] = textsOf(dialog);
-    checkFits(dialog);
+    checkPlaces(dialog);
     dialog->close();
 
     activate(form);
@@ -186,12 +192,12 @@ std::map<QString, Texts> LanguagesTest::openEveryWindow()
     QWidget *about = h->find<QWidget>(form, QStringLiteral("frmAbout"));
     waitForFocus(about);
     texts[QStringLiteral("frmAbout")] = textsOf(about);
-    checkFits(about);
+    checkPlaces(about);
     about->close();
 
     ConversionWindow conversion(h->book());
     texts[QStringLiteral("ConversionWindow")] = textsOf(&conversion);
-    checkFits(&conversion);
+    checkPlaces(&conversion);
     return texts;
 }
 
@@ -298,8 +304,6 @@ void LanguagesTest::everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce_data()
 void LanguagesTest::everyTextFitsItsPlaceAndEachMenuKeyIsUsedOnce()
 {
     QFETCH(QString, locale);
-    if (underWine())
-        QSKIP("The places are sized for Windows' 8-point MS Sans Serif; Wine's has no size below 10 points");
     translations = std::make_unique<Translations>(QLocale(locale));
     QCOMPARE(openEveryWindow().size(), std::size_t(5));
 }
