@@ -11,7 +11,8 @@
 // window and from the system, so that it runs as well against a registry of a
 // test's own making.
 
-inline constexpr const char *SysInfoUnavailable = QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
+inline constexpr const char *SysInfoUnavailable =
+    QT_TRANSLATE_NOOP("frmAbout", "System Information Is Unavailable At This Time");
 
 // What the launcher asks of the system.
 class SystemAccess

@@ -83,18 +83,21 @@ public:
     {
         //: %2 is the damage found, a clause without a capital or a full stop.
         throw StoreError(text("JetImport", "The phone book %1 is in the old Access format, and it is damaged: %2. "
-                                           "None of its contacts were brought over to this program.").arg(file(m_book)).arg(std::move(what))
+                                           "None of its contacts were brought over to this program.")
+                                               .arg(file(m_book)).arg(std::move(what))
                          += leftAsItIs());
     }
     [[noreturn]] void systemError(const std::error_code &error, const fs::path &where, Doing doing) const
     {
         if (error == std::errc::no_space_on_device)
             throw StoreError(text("JetImport", "There is no room left on the disk to bring the phone book %1 over "
-                                               "from the old Access format. Make room and start Orlavin again.").arg(file(m_book))
+                                               "from the old Access format. Make room and start Orlavin again.")
+                                                   .arg(file(m_book))
                              += leftAsItIs());
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted
             || error == std::errc::read_only_file_system)
-            because(text("JetImport", "the folder %1 cannot be written (%2)").arg(file(where.parent_path())).arg(error.message()));
+            because(text("JetImport", "the folder %1 cannot be written (%2)")
+                    .arg(file(where.parent_path())).arg(error.message()));
         because(failed(doing, where, error.message()));
     }
     [[noreturn]] void sqliteError(const SQLite::Exception &e, const fs::path &where) const
@@ -170,7 +173,8 @@ std::vector<std::vector<Value>> prepare(jet::Table &table, const Plan &p, const 
                 v.bytes = shortest(v.real);
             else if (v.kind == Value::Kind::Blob)
                 //: %2 is the kind of data, as Access names it.
-                refuse.because(text("JetImport", "its field \"%1\" holds %2 data, not text").arg(p.names[c]).arg(jet::typeName(table.columns[c].type)));
+                refuse.because(text("JetImport", "its field \"%1\" holds %2 data, not text")
+                               .arg(p.names[c]).arg(jet::typeName(table.columns[c].type)));
             else
                 continue;
             v.kind = Value::Kind::Text;
@@ -263,7 +267,8 @@ Original lockOriginal(const fs::path &book, const NotConverted &refuse)
         // meanwhile finds the lock taken. The lock changes nothing in the file.
         if (error == std::errc::resource_unavailable_try_again)
             throw StoreError(text("JetImport", "The phone book %1 is being brought over from the old Access format "
-                                               "by another copy of Orlavin. Start Orlavin again in a moment.").arg(file(book)));
+                                               "by another copy of Orlavin. Start Orlavin again in a moment.")
+                                                   .arg(file(book)));
         refuse.systemError(error, book, Doing::Reading);
     }
     if (const std::error_code error = original.file.identify(original.identity))
@@ -289,14 +294,16 @@ Text damage(const jet::ReadError &error)
     case ReadProblem::BadText:
         return text("JetImport", "some of its text is not text of any character set");
     case ReadProblem::RepeatedNumber:
-        return text("JetImport", "two of its records have the same number in the AutoNumber field \"%1\"").arg(error.detail);
+        return text("JetImport", "two of its records have the same number in the AutoNumber field \"%1\"")
+               .arg(error.detail);
     case ReadProblem::MissingNumber:
         return text("JetImport", "a record has no number in the AutoNumber field \"%1\"").arg(error.detail);
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;
         counts >> recorded >> found;
-        return text("JetImport", "it records %1 contacts, but %2 were found in it").arg(std::to_string(recorded)).arg(std::to_string(found));
+        return text("JetImport", "it records %1 contacts, but %2 were found in it")
+               .arg(std::to_string(recorded)).arg(std::to_string(found));
     }
     default:
         return Text::verbatim({});
@@ -331,7 +338,8 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
             refuse.damaged(damage(error));
         }
     } catch (const std::system_error &error) {
-        refuse.because(text("JetImport", "the program that reads Access files, %1, could not be started (%2)").arg(file(options.reader)).arg(error.code().message()));
+        refuse.because(text("JetImport", "the program that reads Access files, %1, could not be started (%2)")
+                       .arg(file(options.reader)).arg(error.code().message()));
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);
@@ -529,7 +537,8 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
         else if (platform::renameNoReplace(kept.name, book))
             throw StoreError(text("JetImport", "The phone book %1 could not be brought over from the old Access "
                                                "format, and the original could not be put back: it is kept as %2. "
-                                               "Rename it to %1 to use it again.").arg(file(book)).arg(file(kept.name)));
+                                               "Rename it to %1 to use it again.")
+                                                   .arg(file(book)).arg(file(kept.name)));
         platform::syncFolder(book.parent_path());
         throw;
     }
@@ -587,7 +596,8 @@ Text JetImportReport::message() const
         told += text("JetImport", "It has been converted for this program, and its 1 contact was brought over.");
     else
         //: %1 is the number of contacts, at least 2.
-        told += text("JetImport", "It has been converted for this program, and all %1 contacts were brought over.").arg(std::to_string(contacts));
+        told += text("JetImport", "It has been converted for this program, and all %1 contacts were brought over.")
+                .arg(std::to_string(contacts));
     return told += text("JetImport", "The Access original is kept, unchanged, as %1.").arg(file(original));
 }
 

@@ -43,7 +43,8 @@ int answerCommandLine(int argc, char *argv[])
         refusal = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(arguments.at(1));
     if (!refusal.isEmpty()) {
         //: %1 is the program as it was started, %2 what was wrong with its arguments.
-        std::fputs(qPrintable(QCoreApplication::translate("CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
+        std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
+                                                          "%1: %2\nTry '%1 --help' for more information.\n")
                                   .arg(arguments.constFirst(), refusal)),
                    stderr);
         return 2;

@@ -40,14 +40,16 @@ void createPhoneBook(const std::filesystem::path &path)
     // Made here rather than by the engine, for the system's reason when it
     // cannot be.
     if (const std::error_code claimed = platform::createNewFile(draft))
-        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.").arg(quoted(path)).arg(claimed.message()));
+        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.")
+                         .arg(quoted(path)).arg(claimed.message()));
     std::error_code placed;
     try {
         SQLite::Database db(utf8(draft), SQLite::OPEN_READWRITE);
         db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
     } catch (const SQLite::Exception &e) {
         std::filesystem::remove(draft, placed);
-        throw StoreError(text("StoreError", "The phone book %1 could not be created (%2).").arg(quoted(path)).arg(e.what()));
+        throw StoreError(text("StoreError", "The phone book %1 could not be created (%2).")
+                         .arg(quoted(path)).arg(e.what()));
     }
     std::filesystem::create_hard_link(draft, path, placed);
     if (placed && placed != std::errc::file_exists && !std::filesystem::exists(path)) {
@@ -58,7 +60,8 @@ void createPhoneBook(const std::filesystem::path &path)
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);
     if (placed)
-        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.").arg(quoted(path)).arg(placed.message()));
+        throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.")
+                         .arg(quoted(path)).arg(placed.message()));
 }
 
 } // namespace
@@ -73,7 +76,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         std::error_code ec;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
             throw StoreError(text("StoreError", "The phone book %1 is a link to \"%2\", which does not exist. "
-                                                "Nothing was created.").arg(name).arg(utf8(std::filesystem::read_symlink(path, ec))));
+                                                "Nothing was created.")
+                                                    .arg(name).arg(utf8(std::filesystem::read_symlink(path, ec))));
         // A relative name is looked up in a folder that may have been removed
         // since the program was started there.
         if (path.is_relative() && std::filesystem::current_path(ec).empty())
@@ -86,9 +90,11 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
     case PhoneFileKind::Directory:
         throw StoreError(text("StoreError", "The phone book %1 is a folder, not a phone book file.").arg(name));
     case PhoneFileKind::Unreadable:
-        throw StoreError(text("StoreError", "The phone book %1 cannot be read: %2.").arg(name).arg(std::strerror(errno)));
+        throw StoreError(text("StoreError", "The phone book %1 cannot be read: %2.")
+                         .arg(name).arg(std::strerror(errno)));
     case PhoneFileKind::Empty:
-        throw StoreError(text("StoreError", "The phone book %1 is an empty file, not a phone book.").arg(name) += leftAsItIs());
+        throw StoreError(text("StoreError", "The phone book %1 is an empty file, not a phone book.")
+                         .arg(name) += leftAsItIs());
     case PhoneFileKind::Foreign:
         throw StoreError(text("StoreError", "The phone book %1 is not a phone book of this program (it is not an "
                                             "SQLite database).").arg(name) += leftAsItIs());
@@ -106,9 +112,11 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
 
         SQLite::Statement kind(*m_db, "SELECT type FROM sqlite_master WHERE name = 'TelInfo' COLLATE NOCASE");
         if (!kind.executeStep())
-            throw StoreError(text("StoreError", "The phone book %1 has no table \"TelInfo\".").arg(name) += leftAsItIs());
+            throw StoreError(text("StoreError", "The phone book %1 has no table \"TelInfo\".")
+                             .arg(name) += leftAsItIs());
         if (kind.getColumn(0).getString() != "table")
-            throw StoreError(text("StoreError", "The phone book %1 holds \"TelInfo\" as a %2, not as a table.").arg(name).arg(kind.getColumn(0).getString()) += leftAsItIs());
+            throw StoreError(text("StoreError", "The phone book %1 holds \"TelInfo\" as a %2, not as a table.")
+                             .arg(name).arg(kind.getColumn(0).getString()) += leftAsItIs());
 
         std::vector<std::string> fields;
         SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
@@ -120,7 +128,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         };
         for (const char *column : FieldNames) {
             if (!hasField(column))
-                throw StoreError(text("StoreError", "The phone book %1: the table \"TelInfo\" lacks the field \"%2\".").arg(name).arg(column) += leftAsItIs());
+                throw StoreError(text("StoreError", "The phone book %1: the table \"TelInfo\" lacks the field \"%2\".")
+                                 .arg(name).arg(column) += leftAsItIs());
         }
 
         // A field may take over a name SQL gives the row's own number: "rowid"
@@ -156,7 +165,8 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
             throw StoreError(text("StoreError", "The phone book %1 is in use by another program. Close it there and "
                                                 "start again.").arg(name));
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
-            throw StoreError(text("StoreError", "The phone book %1 is damaged and cannot be read (%2).").arg(name).arg(e.what()) += leftAsItIs());
+            throw StoreError(text("StoreError", "The phone book %1 is damaged and cannot be read (%2).")
+                             .arg(name).arg(e.what()) += leftAsItIs());
         throw StoreError(text("StoreError", "The phone book %1 cannot be opened (%2).").arg(name).arg(e.what())
                          += leftAsItIs());
     } catch (const StoreError &) {
@@ -552,7 +562,8 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
             if (!std::filesystem::exists(m_path, ec))
                 throw told(text("StoreError", "The phone book %1 no longer exists: it was deleted or moved while "
                                               "Orlavin was running.").arg(book));
-            throw told(text("StoreError", "The phone book %1 was replaced or moved while Orlavin was running.").arg(book));
+            throw told(text("StoreError", "The phone book %1 was replaced or moved while Orlavin was running.")
+                       .arg(book));
         }
         throw told(text("StoreError", "The phone book %1 is read-only.").arg(book));
     case SQLITE_BUSY:

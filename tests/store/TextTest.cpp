@@ -28,7 +28,8 @@ TEST(TextTest, ArgumentsGoWhereTheWordingPutsThemAndSentencesFollowInOrder)
     Text told = text("Test", "The phone book %1 is read-only.").arg("\"C:\\Phone.mdb\"");
     told += text("Test", "Please try again.");
     EXPECT_EQ(told.english(), "The phone book \"C:\\Phone.mdb\" is read-only. Please try again.");
-    EXPECT_EQ(told.render(inGerman), "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es erneut.");
+    EXPECT_EQ(told.render(inGerman),
+              "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es erneut.");
 
     // A translation may put the arguments in another order.
     const Text rename = text("Test", "Rename %2 to %1.").arg("new").arg("old");

@@ -339,7 +339,8 @@ void LanguagesTest::everyTranslationKeepsThePlaceholders()
                 source = ts.readElementText();
             } else if (ts.name() == u"translation") {
                 const QString translation = ts.readElementText();
-                QVERIFY2(placeholders(translation) == placeholders(source), qPrintable(language + QStringLiteral(": ") + source));
+                QVERIFY2(placeholders(translation) == placeholders(source),
+                         qPrintable(language + QStringLiteral(": ") + source));
                 ++messages;
             }
         }
