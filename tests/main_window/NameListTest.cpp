@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -67,10 +68,15 @@ void NameListTest::theModelHoldsTogetherWhileTheBookIsReadAndChanged()
     model->showEntries(cursor->expectedCount());
     QCOMPARE(model->rowCount(), Contacts);
     QVERIFY(!cursor->keysetComplete());
+    // The views are told which entries went.
+    QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
     while (!cursor->readKeysetPart())
         model->followKeyset();
     model->followKeyset();
     QCOMPARE(model->rowCount(), left);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed[0][1].toInt(), left);
+    QCOMPARE(removed[0][2].toInt(), Contacts - 1);
     QCOMPARE(model->index(left - 1).data().toString(), QStringLiteral("Contact 4999"));
 
     // The cursor's own writes: a contact added at the end, the first removed.
