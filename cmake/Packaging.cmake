@@ -122,6 +122,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins at run time, so dpkg-shlibdeps cannot see them
 # in the binary; without them the program cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# Qt's own translations of its standard texts, beside the program's, which
+# are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The About box's System Info... button starts it.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS hardinfo)
 include(CPack)

@@ -51,6 +51,7 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 
 need_packages cmake ninja-build googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     wine wine64 fonts-wine nsis xvfb xauth openbox x11-utils xdotool
 
 dir="$repo/build-windows-tests"
