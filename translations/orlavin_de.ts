@@ -6,7 +6,7 @@
     <message>
         <source>A small telephone directory for the desktop. It keeps its phone book,
 Phone.mdb, in the folder it is started in.</source>
-        <extracomment>The program's description in its --help; the line break keeps it narrow.</extracomment>
+        <extracomment>The program&apos;s description in its --help; the line break keeps it narrow.</extracomment>
         <translation>Ein kleines Telefonverzeichnis für den Desktop. Es führt sein Telefonbuch,
 Phone.mdb, in dem Ordner, in dem es gestartet wird.</translation>
     </message>
@@ -15,12 +15,12 @@ Phone.mdb, in dem Ordner, in dem es gestartet wird.</translation>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
+        <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>%1: %2
-Try '%1 --help' for more information.
+Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program as it was started, %2 what was wrong with its arguments.</extracomment>
         <translation>%1: %2
@@ -50,11 +50,12 @@ Mehr dazu mit „%1 --help“.
     <name>ConversionWindow</name>
     <message>
         <source>Your phone book %1 is in the old Access format. Orlavin is converting it for this program; this happens only once.</source>
-        <extracomment>%1 is the phone book's file.</extracomment>
+        <extracomment>%1 is the phone book&apos;s file.</extracomment>
         <translation>Ihr Telefonbuch %1 liegt im alten Access-Format vor. Orlavin wandelt es für dieses Programm um; das geschieht nur einmal.</translation>
     </message>
     <message>
         <source>Progress of the conversion</source>
+        <extracomment>What a screen reader calls the progress bar.</extracomment>
         <translation>Fortschritt der Umwandlung</translation>
     </message>
     <message>
@@ -79,19 +80,22 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>              Information</source>
-        <extracomment>The heading over the pane with the chosen contact's numbers and note.</extracomment>
+        <extracomment>The heading over the pane with the chosen contact&apos;s numbers and note.</extracomment>
         <translation>                  Angaben</translation>
     </message>
     <message>
         <source>Names</source>
+        <extracomment>What a screen reader calls the list of names.</extracomment>
         <translation>Namen</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s first menu; &amp; marks the letter that opens it with Alt.</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>The File menu&apos;s entries. English gives them no &amp; letter; in a translation each may have one, no two the same.</extracomment>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
@@ -108,6 +112,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>An entry of the menu bar itself, beside File: it opens the About box.</extracomment>
         <translation>&amp;Info</translation>
     </message>
     <message>
@@ -158,7 +163,7 @@ Mehr dazu mit „%1 --help“.
         <translation>Telefonnummer:</translation>
     </message>
     <message>
-        <source>You didn't enter a name</source>
+        <source>You didn&apos;t enter a name</source>
         <translation>Sie haben keinen Namen eingegeben</translation>
     </message>
     <message>
@@ -170,7 +175,7 @@ Mehr dazu mit „%1 --help“.
     <name>JetImport</name>
     <message>
         <source>reading %1 failed (%2)</source>
-        <extracomment>The end of a sentence; %1 is a file, %2 the system's reason.</extracomment>
+        <extracomment>The end of a sentence; %1 is a file, %2 the system&apos;s reason.</extracomment>
         <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
@@ -204,13 +209,13 @@ Mehr dazu mit „%1 --help“.
         <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
     </message>
     <message>
-        <source>its table "TelInfo" has no field "%1"</source>
-        <translation>seiner Tabelle "TelInfo" fehlt das Feld "%1"</translation>
+        <source>its table &quot;TelInfo&quot; has no field &quot;%1&quot;</source>
+        <translation>seiner Tabelle &quot;TelInfo&quot; fehlt das Feld &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>its field "%1" holds %2 data, not text</source>
+        <source>its field &quot;%1&quot; holds %2 data, not text</source>
         <extracomment>%2 is the kind of data, as Access names it.</extracomment>
-        <translation>sein Feld "%1" enthält Daten vom Typ %2, keinen Text</translation>
+        <translation>sein Feld &quot;%1&quot; enthält Daten vom Typ %2, keinen Text</translation>
     </message>
     <message>
         <source>The phone book %1 is being brought over from the old Access format by another copy of Orlavin. Start Orlavin again in a moment.</source>
@@ -233,28 +238,28 @@ Mehr dazu mit „%1 --help“.
         <translation>ein Teil seines Textes gehört zu keinem Zeichensatz</translation>
     </message>
     <message>
-        <source>two of its records have the same number in the AutoNumber field "%1"</source>
-        <translation>zwei seiner Datensätze haben dieselbe Nummer im AutoWert-Feld "%1"</translation>
+        <source>two of its records have the same number in the AutoNumber field &quot;%1&quot;</source>
+        <translation>zwei seiner Datensätze haben dieselbe Nummer im AutoWert-Feld &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a record has no number in the AutoNumber field "%1"</source>
-        <translation>einem Datensatz fehlt die Nummer im AutoWert-Feld "%1"</translation>
+        <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
+        <translation>einem Datensatz fehlt die Nummer im AutoWert-Feld &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it records %1 contacts, but %2 were found in it</source>
         <translation>es verzeichnet %1 Kontakte, doch %2 wurden darin gefunden</translation>
     </message>
     <message>
-        <source>it has no table "TelInfo"</source>
-        <translation>es hat keine Tabelle "TelInfo"</translation>
+        <source>it has no table &quot;TelInfo&quot;</source>
+        <translation>es hat keine Tabelle &quot;TelInfo&quot;</translation>
     </message>
     <message>
-        <source>its table "TelInfo" is only a link to a table in another file</source>
-        <translation>seine Tabelle "TelInfo" ist nur eine Verknüpfung mit einer Tabelle in einer anderen Datei</translation>
+        <source>its table &quot;TelInfo&quot; is only a link to a table in another file</source>
+        <translation>seine Tabelle &quot;TelInfo&quot; ist nur eine Verknüpfung mit einer Tabelle in einer anderen Datei</translation>
     </message>
     <message>
-        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use "Compact and Repair Database" and start Orlavin again</source>
-        <translation>einige seiner Datensätze wurden beim Bearbeiten innerhalb der Datei verschoben und können nicht sicher gelesen werden. Öffnen Sie es in Access, wählen Sie "Datenbank komprimieren und reparieren" und starten Sie Orlavin erneut</translation>
+        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use &quot;Compact and Repair Database&quot; and start Orlavin again</source>
+        <translation>einige seiner Datensätze wurden beim Bearbeiten innerhalb der Datei verschoben und können nicht sicher gelesen werden. Öffnen Sie es in Access, wählen Sie &quot;Datenbank komprimieren und reparieren&quot; und starten Sie Orlavin erneut</translation>
     </message>
     <message>
         <source>it cannot be read, because it is damaged or encrypted</source>
@@ -266,7 +271,7 @@ Mehr dazu mit „%1 --help“.
     </message>
     <message>
         <source>the new file %1 did not read back as written</source>
-        <translation>die neue Datei %1 las sich nicht so zurück, wie sie geschrieben wurde</translation>
+        <translation>die neue Datei %1 enthielt beim Zurücklesen nicht, was geschrieben wurde</translation>
     </message>
     <message>
         <source>there is no free name to keep the original under</source>
@@ -397,8 +402,8 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
         <translation>Das Telefonbuch %1 konnte nicht angelegt werden (%2).</translation>
     </message>
     <message>
-        <source>The phone book %1 is a link to "%2", which does not exist. Nothing was created.</source>
-        <translation>Das Telefonbuch %1 ist eine Verknüpfung mit "%2", das es nicht gibt. Es wurde nichts angelegt.</translation>
+        <source>The phone book %1 is a link to &quot;%2&quot;, which does not exist. Nothing was created.</source>
+        <translation>Das Telefonbuch %1 ist eine Verknüpfung mit &quot;%2&quot;, das es nicht gibt. Es wurde nichts angelegt.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened or created: the folder Orlavin was started in no longer exists.</source>
@@ -421,24 +426,24 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
         <translation>Das Telefonbuch %1 ist kein Telefonbuch dieses Programms (es ist keine SQLite-Datenbank).</translation>
     </message>
     <message>
-        <source>The phone book %1 has no table "TelInfo".</source>
-        <translation>Das Telefonbuch %1 hat keine Tabelle "TelInfo".</translation>
+        <source>The phone book %1 has no table &quot;TelInfo&quot;.</source>
+        <translation>Das Telefonbuch %1 hat keine Tabelle &quot;TelInfo&quot;.</translation>
     </message>
     <message>
-        <source>The phone book %1 holds "TelInfo" as a %2, not as a table.</source>
-        <translation>Das Telefonbuch %1 enthält "TelInfo" als %2, nicht als Tabelle.</translation>
+        <source>The phone book %1 holds &quot;TelInfo&quot; as a %2, not as a table.</source>
+        <translation>Das Telefonbuch %1 enthält &quot;TelInfo&quot; als %2, nicht als Tabelle.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" lacks the field "%2".</source>
-        <translation>Telefonbuch %1: Der Tabelle "TelInfo" fehlt das Feld "%2".</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; lacks the field &quot;%2&quot;.</source>
+        <translation>Telefonbuch %1: Der Tabelle &quot;TelInfo&quot; fehlt das Feld &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" has fields named "rowid", "_rowid_" and "oid", which hide the number by which this program tells its contacts apart.</source>
-        <translation>Telefonbuch %1: Die Tabelle "TelInfo" hat Felder namens "rowid", "_rowid_" und "oid", die die Nummer verdecken, an der dieses Programm seine Kontakte unterscheidet.</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; has fields named &quot;rowid&quot;, &quot;_rowid_&quot; and &quot;oid&quot;, which hide the number by which this program tells its contacts apart.</source>
+        <translation>Telefonbuch %1: Die Tabelle &quot;TelInfo&quot; hat Felder namens &quot;rowid&quot;, &quot;_rowid_&quot; und &quot;oid&quot;, die die Nummer verdecken, an der dieses Programm seine Kontakte unterscheidet.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
-        <translation>Telefonbuch %1: Die Tabelle "TelInfo" wurde WITHOUT ROWID angelegt, daher fehlt ihren Zeilen die Nummer, an der dieses Programm seine Kontakte unterscheidet.</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
+        <translation>Telefonbuch %1: Die Tabelle &quot;TelInfo&quot; wurde WITHOUT ROWID angelegt, daher fehlt ihren Zeilen die Nummer, an der dieses Programm seine Kontakte unterscheidet.</translation>
     </message>
     <message>
         <source>The phone book %1 is in use by another program. Close it there and start again.</source>
@@ -517,7 +522,7 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
     </message>
     <message>
         <source>About Quorvel</source>
-        <extracomment>The About box's caption; Quorvel is a name.</extracomment>
+        <extracomment>The About box&apos;s caption; Quorvel is a name.</extracomment>
         <translation>Über Quorvel</translation>
     </message>
     <message>

@@ -6,7 +6,7 @@
     <message>
         <source>A small telephone directory for the desktop. It keeps its phone book,
 Phone.mdb, in the folder it is started in.</source>
-        <extracomment>The program's description in its --help; the line break keeps it narrow.</extracomment>
+        <extracomment>The program&apos;s description in its --help; the line break keeps it narrow.</extracomment>
         <translation>Un petit annuaire téléphonique pour le bureau. Il tient son annuaire,
 Phone.mdb, dans le dossier où il est lancé.</translation>
     </message>
@@ -15,16 +15,16 @@ Phone.mdb, dans le dossier où il est lancé.</translation>
         <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1: %2
-Try '%1 --help' for more information.
+Try &apos;%1 --help&apos; for more information.
 </source>
         <extracomment>%1 is the program as it was started, %2 what was wrong with its arguments.</extracomment>
-        <translation>%1 : %2
-Essayez « %1 --help » pour en savoir plus.
+        <translation>%1&#xa0;: %2
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
 </context>
@@ -33,28 +33,29 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>Phone Numbers:</source>
         <extracomment>The heading over two or more numbers, or none, one to a line.</extracomment>
-        <translation>Numéros de téléphone :</translation>
+        <translation>Numéros de téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>Phone Number: </source>
         <extracomment>Before the one number a contact has, on the same line.</extracomment>
-        <translation>Numéro de téléphone : </translation>
+        <translation>Numéro de téléphone&#xa0;: </translation>
     </message>
     <message>
         <source>Note: </source>
         <extracomment>The heading over the note, which follows on the next line.</extracomment>
-        <translation>Note : </translation>
+        <translation>Note&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>ConversionWindow</name>
     <message>
         <source>Your phone book %1 is in the old Access format. Orlavin is converting it for this program; this happens only once.</source>
-        <extracomment>%1 is the phone book's file.</extracomment>
-        <translation>Votre annuaire %1 est dans l’ancien format Access. Orlavin le convertit pour ce programme ; cela n’a lieu qu’une fois.</translation>
+        <extracomment>%1 is the phone book&apos;s file.</extracomment>
+        <translation>Votre annuaire %1 est dans l’ancien format Access. Orlavin le convertit pour ce programme&#xa0;; cela n’a lieu qu’une fois.</translation>
     </message>
     <message>
         <source>Progress of the conversion</source>
+        <extracomment>What a screen reader calls the progress bar.</extracomment>
         <translation>Progression de la conversion</translation>
     </message>
     <message>
@@ -79,19 +80,22 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>              Information</source>
-        <extracomment>The heading over the pane with the chosen contact's numbers and note.</extracomment>
+        <extracomment>The heading over the pane with the chosen contact&apos;s numbers and note.</extracomment>
         <translation>             Informations</translation>
     </message>
     <message>
         <source>Names</source>
+        <extracomment>What a screen reader calls the list of names.</extracomment>
         <translation>Noms</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>The menu bar&apos;s first menu; &amp; marks the letter that opens it with Alt.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>The File menu&apos;s entries. English gives them no &amp; letter; in a translation each may have one, no two the same.</extracomment>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
@@ -108,34 +112,35 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>An entry of the menu bar itself, beside File: it opens the About box.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>No name is selected to delete !!</source>
-        <translation>Aucun nom n’est sélectionné pour la suppression !!</translation>
+        <translation>Aucun nom n’est sélectionné pour la suppression&#xa0;!!</translation>
     </message>
     <message>
         <source>No name is selected to modify !!</source>
-        <translation>Aucun nom n’est sélectionné pour la modification !!</translation>
+        <translation>Aucun nom n’est sélectionné pour la modification&#xa0;!!</translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>Enter Information:</source>
-        <translation>Saisir les informations :</translation>
+        <translation>Saisir les informations&#xa0;:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Phone Number:</source>
-        <translation>Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone&#xa0;:</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation>Note :</translation>
+        <translation>Note&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -147,7 +152,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>Phone number: (Use SPACE for multiple)</source>
-        <translation>Numéro : (plusieurs, séparés par ESPACE)</translation>
+        <translation>Numéro&#xa0;: (plusieurs, séparés par ESPACE)</translation>
     </message>
     <message>
         <source>Modify Information</source>
@@ -155,10 +160,10 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>Phone number:</source>
-        <translation>Numéro de téléphone :</translation>
+        <translation>Numéro de téléphone&#xa0;:</translation>
     </message>
     <message>
-        <source>You didn't enter a name</source>
+        <source>You didn&apos;t enter a name</source>
         <translation>Vous n’avez pas saisi de nom</translation>
     </message>
     <message>
@@ -170,7 +175,7 @@ Essayez « %1 --help » pour en savoir plus.
     <name>JetImport</name>
     <message>
         <source>reading %1 failed (%2)</source>
-        <extracomment>The end of a sentence; %1 is a file, %2 the system's reason.</extracomment>
+        <extracomment>The end of a sentence; %1 is a file, %2 the system&apos;s reason.</extracomment>
         <translation>la lecture de %1 a échoué (%2)</translation>
     </message>
     <message>
@@ -188,12 +193,12 @@ Essayez « %1 --help » pour en savoir plus.
     <message>
         <source>The phone book %1 is in the old Access format and could not be brought over to this program: %2.</source>
         <extracomment>%2 is the reason, a clause without a capital or a full stop.</extracomment>
-        <translation>L’annuaire %1 est dans l’ancien format Access et n’a pas pu être repris dans ce programme : %2.</translation>
+        <translation>L’annuaire %1 est dans l’ancien format Access et n’a pas pu être repris dans ce programme&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is in the old Access format, and it is damaged: %2. None of its contacts were brought over to this program.</source>
         <extracomment>%2 is the damage found, a clause without a capital or a full stop.</extracomment>
-        <translation>L’annuaire %1 est dans l’ancien format Access, et il est endommagé : %2. Aucun de ses contacts n’a été repris dans ce programme.</translation>
+        <translation>L’annuaire %1 est dans l’ancien format Access, et il est endommagé&#xa0;: %2. Aucun de ses contacts n’a été repris dans ce programme.</translation>
     </message>
     <message>
         <source>There is no room left on the disk to bring the phone book %1 over from the old Access format. Make room and start Orlavin again.</source>
@@ -204,13 +209,13 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>le dossier %1 n’est pas accessible en écriture (%2)</translation>
     </message>
     <message>
-        <source>its table "TelInfo" has no field "%1"</source>
-        <translation>sa table "TelInfo" n’a pas de champ "%1"</translation>
+        <source>its table &quot;TelInfo&quot; has no field &quot;%1&quot;</source>
+        <translation>sa table &quot;TelInfo&quot; n’a pas de champ &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>its field "%1" holds %2 data, not text</source>
+        <source>its field &quot;%1&quot; holds %2 data, not text</source>
         <extracomment>%2 is the kind of data, as Access names it.</extracomment>
-        <translation>son champ "%1" contient des données de type %2, et non du texte</translation>
+        <translation>son champ &quot;%1&quot; contient des données de type %2, et non du texte</translation>
     </message>
     <message>
         <source>The phone book %1 is being brought over from the old Access format by another copy of Orlavin. Start Orlavin again in a moment.</source>
@@ -233,28 +238,28 @@ Essayez « %1 --help » pour en savoir plus.
         <translation>une partie de son texte ne correspond à aucun jeu de caractères</translation>
     </message>
     <message>
-        <source>two of its records have the same number in the AutoNumber field "%1"</source>
-        <translation>deux de ses enregistrements ont le même numéro dans le champ NuméroAuto "%1"</translation>
+        <source>two of its records have the same number in the AutoNumber field &quot;%1&quot;</source>
+        <translation>deux de ses enregistrements ont le même numéro dans le champ NuméroAuto &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a record has no number in the AutoNumber field "%1"</source>
-        <translation>un enregistrement n’a pas de numéro dans le champ NuméroAuto "%1"</translation>
+        <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
+        <translation>un enregistrement n’a pas de numéro dans le champ NuméroAuto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>it records %1 contacts, but %2 were found in it</source>
         <translation>il indique %1 contacts, mais %2 y ont été trouvés</translation>
     </message>
     <message>
-        <source>it has no table "TelInfo"</source>
-        <translation>il n’a pas de table "TelInfo"</translation>
+        <source>it has no table &quot;TelInfo&quot;</source>
+        <translation>il n’a pas de table &quot;TelInfo&quot;</translation>
     </message>
     <message>
-        <source>its table "TelInfo" is only a link to a table in another file</source>
-        <translation>sa table "TelInfo" n’est qu’un lien vers une table d’un autre fichier</translation>
+        <source>its table &quot;TelInfo&quot; is only a link to a table in another file</source>
+        <translation>sa table &quot;TelInfo&quot; n’est qu’un lien vers une table d’un autre fichier</translation>
     </message>
     <message>
-        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use "Compact and Repair Database" and start Orlavin again</source>
-        <translation>certains de ses enregistrements ont été déplacés dans le fichier lors de leur modification et ne peuvent pas être lus sans risque. Ouvrez-le dans Access, utilisez "Compacter et réparer la base de données" et relancez Orlavin</translation>
+        <source>some of its records were moved inside the file when they were edited, and they cannot be read safely. Open it in Access, use &quot;Compact and Repair Database&quot; and start Orlavin again</source>
+        <translation>certains de ses enregistrements ont été déplacés dans le fichier lors de leur modification et ne peuvent pas être lus sans risque. Ouvrez-le dans Access, utilisez &quot;Compacter et réparer la base de données&quot; et relancez Orlavin</translation>
     </message>
     <message>
         <source>it cannot be read, because it is damaged or encrypted</source>
@@ -278,7 +283,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>The phone book %1 could not be brought over from the old Access format, and the original could not be put back: it is kept as %2. Rename it to %1 to use it again.</source>
-        <translation>L’annuaire %1 n’a pas pu être repris depuis l’ancien format Access, et l’original n’a pas pu être remis en place : il est conservé sous %2. Renommez-le en %1 pour l’utiliser de nouveau.</translation>
+        <translation>L’annuaire %1 n’a pas pu être repris depuis l’ancien format Access, et l’original n’a pas pu être remis en place&#xa0;: il est conservé sous %2. Renommez-le en %1 pour l’utiliser de nouveau.</translation>
     </message>
     <message>
         <source>Your phone book %1 was in the old Access format.</source>
@@ -286,7 +291,7 @@ Essayez « %1 --help » pour en savoir plus.
     </message>
     <message>
         <source>It has been converted for this program; it holds no contacts.</source>
-        <translation>Il a été converti pour ce programme ; il ne contient aucun contact.</translation>
+        <translation>Il a été converti pour ce programme&#xa0;; il ne contient aucun contact.</translation>
     </message>
     <message>
         <source>It has been converted for this program, and its 1 contact was brought over.</source>
@@ -379,9 +384,9 @@ is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses
 another way to show the windows, such as QT_QPA_PLATFORM=vnc.
 </source>
         <extracomment>%1 is the program as it was started. The names in capitals are settings and stay as they are; the lines are kept short for a terminal.</extracomment>
-        <translation>%1 : Orlavin a besoin d’un bureau graphique pour afficher ses fenêtres, et aucun n’est
+        <translation>%1&#xa0;: Orlavin a besoin d’un bureau graphique pour afficher ses fenêtres, et aucun n’est
 indiqué. Lancez-le dans une session de bureau, ou par ssh avec le déport X (ssh -X).
-L’affichage est indiqué par DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) ; QT_QPA_PLATFORM
+L’affichage est indiqué par DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland)&#xa0;; QT_QPA_PLATFORM
 choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=vnc.
 </translation>
     </message>
@@ -390,19 +395,19 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     <name>StoreError</name>
     <message>
         <source>The phone book %1 could not be created: %2.</source>
-        <translation>L’annuaire %1 n’a pas pu être créé : %2.</translation>
+        <translation>L’annuaire %1 n’a pas pu être créé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 could not be created (%2).</source>
         <translation>L’annuaire %1 n’a pas pu être créé (%2).</translation>
     </message>
     <message>
-        <source>The phone book %1 is a link to "%2", which does not exist. Nothing was created.</source>
-        <translation>L’annuaire %1 est un lien vers "%2", qui n’existe pas. Rien n’a été créé.</translation>
+        <source>The phone book %1 is a link to &quot;%2&quot;, which does not exist. Nothing was created.</source>
+        <translation>L’annuaire %1 est un lien vers &quot;%2&quot;, qui n’existe pas. Rien n’a été créé.</translation>
     </message>
     <message>
         <source>The phone book %1 cannot be opened or created: the folder Orlavin was started in no longer exists.</source>
-        <translation>L’annuaire %1 ne peut être ni ouvert ni créé : le dossier dans lequel Orlavin a été lancé n’existe plus.</translation>
+        <translation>L’annuaire %1 ne peut être ni ouvert ni créé&#xa0;: le dossier dans lequel Orlavin a été lancé n’existe plus.</translation>
     </message>
     <message>
         <source>The phone book %1 is a folder, not a phone book file.</source>
@@ -410,7 +415,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>The phone book %1 cannot be read: %2.</source>
-        <translation>L’annuaire %1 ne peut pas être lu : %2.</translation>
+        <translation>L’annuaire %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The phone book %1 is an empty file, not a phone book.</source>
@@ -421,24 +426,24 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
         <translation>L’annuaire %1 n’est pas un annuaire de ce programme (ce n’est pas une base de données SQLite).</translation>
     </message>
     <message>
-        <source>The phone book %1 has no table "TelInfo".</source>
-        <translation>L’annuaire %1 n’a pas de table "TelInfo".</translation>
+        <source>The phone book %1 has no table &quot;TelInfo&quot;.</source>
+        <translation>L’annuaire %1 n’a pas de table &quot;TelInfo&quot;.</translation>
     </message>
     <message>
-        <source>The phone book %1 holds "TelInfo" as a %2, not as a table.</source>
-        <translation>L’annuaire %1 contient "TelInfo" sous forme de %2, et non de table.</translation>
+        <source>The phone book %1 holds &quot;TelInfo&quot; as a %2, not as a table.</source>
+        <translation>L’annuaire %1 contient &quot;TelInfo&quot; sous forme de %2, et non de table.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" lacks the field "%2".</source>
-        <translation>Annuaire %1 : il manque à la table "TelInfo" le champ "%2".</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; lacks the field &quot;%2&quot;.</source>
+        <translation>Annuaire %1&#xa0;: il manque à la table &quot;TelInfo&quot; le champ &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" has fields named "rowid", "_rowid_" and "oid", which hide the number by which this program tells its contacts apart.</source>
-        <translation>Annuaire %1 : la table "TelInfo" a des champs nommés "rowid", "_rowid_" et "oid", qui masquent le numéro par lequel ce programme distingue ses contacts.</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; has fields named &quot;rowid&quot;, &quot;_rowid_&quot; and &quot;oid&quot;, which hide the number by which this program tells its contacts apart.</source>
+        <translation>Annuaire %1&#xa0;: la table &quot;TelInfo&quot; a des champs nommés &quot;rowid&quot;, &quot;_rowid_&quot; et &quot;oid&quot;, qui masquent le numéro par lequel ce programme distingue ses contacts.</translation>
     </message>
     <message>
-        <source>The phone book %1: the table "TelInfo" was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
-        <translation>Annuaire %1 : la table "TelInfo" a été créée WITHOUT ROWID, si bien que ses lignes n’ont pas le numéro par lequel ce programme distingue ses contacts.</translation>
+        <source>The phone book %1: the table &quot;TelInfo&quot; was made WITHOUT ROWID, so its rows lack the number by which this program tells its contacts apart.</source>
+        <translation>Annuaire %1&#xa0;: la table &quot;TelInfo&quot; a été créée WITHOUT ROWID, si bien que ses lignes n’ont pas le numéro par lequel ce programme distingue ses contacts.</translation>
     </message>
     <message>
         <source>The phone book %1 is in use by another program. Close it there and start again.</source>
@@ -454,7 +459,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>The phone book %1 refused the change: a rule stored in it, such as a trigger, ignored it. Nothing was changed.</source>
-        <translation>L’annuaire %1 a refusé la modification : une règle qu’il contient, un déclencheur par exemple, l’a ignorée. Rien n’a été modifié.</translation>
+        <translation>L’annuaire %1 a refusé la modification&#xa0;: une règle qu’il contient, un déclencheur par exemple, l’a ignorée. Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>This contact was changed or removed by another program. The list has been brought up to date.</source>
@@ -466,7 +471,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>The phone book %1 no longer exists: it was deleted or moved while Orlavin was running.</source>
-        <translation>L’annuaire %1 n’existe plus : il a été supprimé ou déplacé pendant qu’Orlavin était ouvert.</translation>
+        <translation>L’annuaire %1 n’existe plus&#xa0;: il a été supprimé ou déplacé pendant qu’Orlavin était ouvert.</translation>
     </message>
     <message>
         <source>The phone book %1 was replaced or moved while Orlavin was running.</source>
@@ -494,7 +499,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>The phone book %1 cannot be changed: no file can be created in its folder.</source>
-        <translation>L’annuaire %1 ne peut pas être modifié : aucun fichier ne peut être créé dans son dossier.</translation>
+        <translation>L’annuaire %1 ne peut pas être modifié&#xa0;: aucun fichier ne peut être créé dans son dossier.</translation>
     </message>
     <message>
         <source>Orlavin could not write the phone book %1 (%2).</source>
@@ -517,7 +522,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>About Quorvel</source>
-        <extracomment>The About box's caption; Quorvel is a name.</extracomment>
+        <extracomment>The About box&apos;s caption; Quorvel is a name.</extracomment>
         <translation>À propos de Quorvel</translation>
     </message>
     <message>
@@ -548,11 +553,11 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     </message>
     <message>
         <source>Write to:</source>
-        <translation>Écrire à :</translation>
+        <translation>Écrire à&#xa0;:</translation>
     </message>
     <message>
         <source>Warning: this program comes as it is, without any warranty. Keep a copy of your phone book: no one who made it answers for a lost number.</source>
-        <translation>Attention : ce programme est fourni tel quel, sans garantie. Gardez une copie de votre annuaire : nul ne répond d’un numéro perdu.</translation>
+        <translation>Attention&#xa0;: ce programme est fourni tel quel, sans garantie. Gardez une copie de votre annuaire&#xa0;: nul ne répond d’un numéro perdu.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -567,7 +572,7 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     <name>frmSplash</name>
     <message>
         <source>Orlavin: press a key or click to begin</source>
-        <translation>Orlavin : appuyez sur une touche ou cliquez pour commencer</translation>
+        <translation>Orlavin&#xa0;: appuyez sur une touche ou cliquez pour commencer</translation>
     </message>
 </context>
 </TS>

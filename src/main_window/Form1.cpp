@@ -69,6 +69,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     m_names = new NameListModel(Data1, this);
     LstName = new NameListView(client);
     LstName->setObjectName(QStringLiteral("LstName"));
+    //: What a screen reader calls the list of names.
     LstName->setAccessibleName(tr("Names"));
     LstName->setGeometry(twipsRect(0, 360, 2700, 4140));
     LstName->setFont(sansFont(9.75, true));
@@ -89,6 +90,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     // Read out under the heading "Information".
     Label2->setBuddy(LstNumber);
 
+    //: The menu bar's first menu; & marks the letter that opens it with Alt.
     File = menuBar()->addMenu(tr("&File"));
     File->setObjectName(QStringLiteral("File"));
     File->setSeparatorsCollapsible(false);
@@ -96,6 +98,8 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     // the styles would draw beside the line as a section title and screen
     // readers would read out.
     const std::array<std::pair<const char *, QKeySequence>, 6> entries{{
+        //: The File menu's entries. English gives them no & letter; in a
+        //: translation each may have one, no two the same.
         {QT_TR_NOOP("Add"), QKeySequence(Qt::CTRL | Qt::Key_A)},
         {QT_TR_NOOP("Delete"), QKeySequence(Qt::CTRL | Qt::Key_D)},
         {QT_TR_NOOP("Modify"), QKeySequence(Qt::CTRL | Qt::Key_M)},
@@ -113,6 +117,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
         connect(action, &QAction::triggered, this, [this, i] { mnuFile_Click(i); });
         mnuFile[std::size_t(i)] = action;
     }
+    //: An entry of the menu bar itself, beside File: it opens the About box.
     mnuAbout = menuBar()->addAction(tr("&About"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
     connect(mnuAbout, &QAction::triggered, this, &Form1::mnuAbout_Click);

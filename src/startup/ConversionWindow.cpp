@@ -29,6 +29,7 @@ ConversionWindow::ConversionWindow(const std::filesystem::path &book)
     m_bar->setObjectName(QStringLiteral("barConverting"));
     m_bar->setRange(0, 0); // moving, until the number of contacts is known
     m_bar->setTextVisible(false);
+    //: What a screen reader calls the progress bar.
     m_bar->setAccessibleName(tr("Progress of the conversion"));
     layout->addWidget(m_bar);
     m_count = new QLabel(tr("Reading the old phone book..."), this);
