@@ -19,17 +19,27 @@ HKEY toHkey(Hkey key)
     return key == HkeyLocalMachine ? HKEY_LOCAL_MACHINE : reinterpret_cast<HKEY>(key);
 }
 
+std::wstring wide(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
 // applicationName, when given, is the file started, whatever the command
 // line says; without it the system takes the program from the command line.
-bool createProcess(const char *applicationName, std::string commandLine)
+bool createProcess(const std::wstring *applicationName, std::wstring commandLine)
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(applicationName, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(applicationName ? applicationName->c_str() : nullptr, commandLine.data(), nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -128,22 +138,16 @@ std::wstring commandLine(const std::vector<std::wstring> &args)
     return line;
 }
 
-std::wstring wide(const std::string &utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
 
 } // namespace
 
+// The registry, files and programs are reached through the wide calls, so that
+// a name in any letters is found; the narrow ones know only the letters of
+// the system's code page.
 long RegOpenKeyExA(Hkey root, const char *subKey, Dword options, Dword access, Hkey *result)
 {
     HKEY opened = nullptr;
-    const LONG status = ::RegOpenKeyExA(toHkey(root), subKey, options, access, &opened);
+    const LONG status = ::RegOpenKeyExW(toHkey(root), wide(subKey).c_str(), options, access, &opened);
     *result = reinterpret_cast<Hkey>(opened);
     return status;
 }
@@ -152,8 +156,38 @@ long RegQueryValueExA(Hkey key, const char *valueName, Dword *reserved, Dword *t
                       Dword *size)
 {
     static_assert(sizeof(DWORD) == sizeof(Dword));
-    return ::RegQueryValueExA(toHkey(key), valueName, reinterpret_cast<DWORD *>(reserved),
-                              reinterpret_cast<DWORD *>(type), data, reinterpret_cast<DWORD *>(size));
+    const std::wstring name = wide(valueName);
+    DWORD kind = 0, stored = 0;
+    LONG status = ::RegQueryValueExW(toHkey(key), name.c_str(), reinterpret_cast<DWORD *>(reserved), &kind,
+                                     nullptr, &stored);
+    std::string value(stored, '\0');
+    if (status == ERROR_SUCCESS)
+        status = ::RegQueryValueExW(toHkey(key), name.c_str(), reinterpret_cast<DWORD *>(reserved), &kind,
+                                    reinterpret_cast<BYTE *>(value.data()), &stored);
+    if (status != ERROR_SUCCESS)
+        return status;
+    value.resize(stored);
+    // Text comes back as UTF-8, its size in bytes counting the terminating
+    // NUL when the value has one, as the narrow call gives it in its code page.
+    if (kind == REG_SZ || kind == REG_EXPAND_SZ) {
+        const int chars = static_cast<int>(stored / sizeof(wchar_t));
+        const auto *text = reinterpret_cast<const wchar_t *>(value.data());
+        std::string utf8(static_cast<std::size_t>(
+                             WideCharToMultiByte(CP_UTF8, 0, text, chars, nullptr, 0, nullptr, nullptr)),
+                         '\0');
+        WideCharToMultiByte(CP_UTF8, 0, text, chars, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+        value = std::move(utf8);
+    }
+    if (type)
+        *type = kind;
+    const Dword room = *size;
+    *size = Dword(value.size());
+    if (!data)
+        return ERROR_SUCCESS;
+    if (value.size() > room)
+        return ERROR_MORE_DATA;
+    std::copy(value.begin(), value.end(), data);
+    return ERROR_SUCCESS;
 }
 
 long RegCloseKey(Hkey key)
@@ -165,24 +199,25 @@ bool startProgram(const std::string &path)
 {
     // File names cannot hold quotes, so quoting keeps the program's own
     // argument 0 whole.
-    return createProcess(path.c_str(), '"' + path + '"');
+    const std::wstring program = wide(path);
+    return createProcess(&program, L'"' + program + L'"');
 }
 
 bool startCommandLine(const std::string &commandLine)
 {
-    return createProcess(nullptr, commandLine);
+    return createProcess(nullptr, wide(commandLine));
 }
 
 bool isNormalFile(const std::string &path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES
         && !(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 bool isFile(const std::string &path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

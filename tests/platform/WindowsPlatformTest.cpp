@@ -169,6 +169,38 @@ TEST_F(WindowsPlatform, LauncherFindsTheToolInTheToolsLocation)
     EXPECT_EQ(waitForMarker(marker), std::vector<std::string>{tool.string()});
 }
 
+TEST_F(WindowsPlatform, LauncherFindsToolsInFoldersOfAnyLetters)
+{
+    // Letters of no one code page, which the narrow calls cannot name.
+    const fs::path folder = dir / fs::path(u8"Zoë Зоя");
+    const fs::path tool = install(folder / "sysinfo.exe");
+    const auto setWide = [](const std::string &key, const wchar_t *name, const std::wstring &text) {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &handle, nullptr),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
+                                 DWORD((text.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        ::RegCloseKey(handle);
+    };
+
+    setWide(ToolKey, L"PATH", tool.wstring());
+    std::string path;
+    ASSERT_TRUE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "PATH", path));
+    const std::u8string expected = tool.u8string();
+    EXPECT_EQ(path, std::string(expected.begin(), expected.end()));
+    ASSERT_TRUE(StartSysInfo(host));
+    EXPECT_EQ(waitForMarker(marker).size(), 1u);
+    fs::remove(marker);
+
+    fs::rename(tool, folder / "MSINFO32.EXE");
+    removeKeys();
+    setWide(LocationKey, L"MSINFO", folder.wstring());
+    ASSERT_TRUE(StartSysInfo(host));
+    EXPECT_EQ(waitForMarker(marker).size(), 1u);
+}
+
 TEST_F(WindowsPlatform, LauncherFailsWithNeitherValue)
 {
     setText(ToolKey, "Other", "x");
