@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -199,6 +200,36 @@ TEST_F(WindowsPlatform, LauncherFindsToolsInFoldersOfAnyLetters)
     setWide(LocationKey, L"MSINFO", folder.wstring());
     ASSERT_TRUE(StartSysInfo(host));
     EXPECT_EQ(waitForMarker(marker).size(), 1u);
+}
+
+// Another program holding a file open for a moment, as a virus scanner does,
+// delays a rename; one holding it on makes it fail, in the system's words.
+TEST_F(WindowsPlatform, RenamesWaitForAFileHeldOpenBriefly)
+{
+    const fs::path from = dir / "from", to = dir / "to";
+    std::ofstream(from) << "x";
+    const auto holdOpen = [&] {
+        return CreateFileW(from.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+
+    HANDLE held = holdOpen();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(150);
+        CloseHandle(held);
+    });
+    EXPECT_FALSE(renameNoReplace(from, to));
+    release.join();
+    EXPECT_TRUE(fs::exists(to));
+
+    std::ofstream(from) << "y";
+    held = holdOpen();
+    const std::error_code error = replaceFile(from, to);
+    CloseHandle(held);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error.category().name(), std::string("windows"));
+    EXPECT_EQ(error.message().find("Windows error"), std::string::npos) << error.message();
+    EXPECT_NE(error.message().back(), '.') << error.message();
 }
 
 TEST_F(WindowsPlatform, LauncherFailsWithNeitherValue)
