@@ -87,9 +87,10 @@ std::optional<std::errc> portable(DWORD error)
     }
 }
 
-// Windows' own error codes, told in the system's own words, in UTF-8 and
-// without the full stop and line break the system ends them with: the C
-// library's system category asks for them in the system's code page.
+// The Windows error codes that have no errc meaning (windowsError gives the
+// others theirs), told in the system's own words: in UTF-8 and without the
+// full stop and line break the system ends them with, where the C library's
+// system category gives them in the system's code page.
 class WindowsCategory final : public std::error_category
 {
 public:
@@ -108,13 +109,6 @@ public:
         while (!message.empty() && (iswspace(message.back()) || message.back() == L'.'))
             message.pop_back();
         return message.empty() ? "Windows error " + std::to_string(code) : narrow(message);
-    }
-
-    std::error_condition default_error_condition(int code) const noexcept override
-    {
-        if (const auto errc = portable(static_cast<DWORD>(code)))
-            return std::make_error_condition(*errc);
-        return {code, *this};
     }
 };
 
