@@ -18,9 +18,14 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/resources/orlavin-version.h CONTENT [[
 #define ORLAVIN_COMPANY "@ORLAVIN_COMPANY@"
 #define ORLAVIN_COPYRIGHT "@ORLAVIN_COPYRIGHT@"
 ]] @ONLY)
+# windres tells the build nothing of the files a resource script reads.
+set(read_by_rc ${CMAKE_BINARY_DIR}/resources/orlavin-version.h ${PROJECT_SOURCE_DIR}/resources/version.rc
+    ${PROJECT_SOURCE_DIR}/resources/orlavin.manifest ${PROJECT_SOURCE_DIR}/resources/icon.ico)
 foreach(program orlavin orlavin-jet-reader)
-    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/resources/${program}.rc)
+    set(rc ${PROJECT_SOURCE_DIR}/resources/${program}.rc)
+    target_sources(${program} PRIVATE ${rc})
     target_include_directories(${program} PRIVATE ${CMAKE_BINARY_DIR}/resources)
+    set_source_files_properties(${rc} TARGET_DIRECTORY ${program} PROPERTIES OBJECT_DEPENDS "${read_by_rc}")
 endforeach()
 
 # Qt looks for its plugins in folders of these names beside the program: the
