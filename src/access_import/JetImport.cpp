@@ -263,6 +263,10 @@ std::string damage(const jet::ReadError &error)
         return "two of its records have the same number in the AutoNumber field \"" + error.detail + "\"";
     case ReadProblem::MissingNumber:
         return "a record has no number in the AutoNumber field \"" + error.detail + "\"";
+    case ReadProblem::BadDefinition:
+        return "the description of its table \"TelInfo\" is damaged";
+    case ReadProblem::CopiedPage:
+        return "two of its pages hold the same records, as if one had been copied over the other";
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;

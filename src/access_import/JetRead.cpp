@@ -55,7 +55,7 @@ private:
             const std::uint8_t problem = in.u8();
             ReadError error{static_cast<ReadProblem>(problem), in.string()};
             if (problem < static_cast<std::uint8_t>(ReadProblem::Unreadable)
-                || problem > static_cast<std::uint8_t>(ReadProblem::CountDiffers))
+                || problem > static_cast<std::uint8_t>(ReadProblem::CopiedPage))
                 wire::Decoder::fail();
             throw error;
         }

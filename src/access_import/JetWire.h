@@ -71,6 +71,8 @@ enum class ReadProblem : std::uint8_t {
     RepeatedNumber, // two records with the same AutoNumber (detail: the field)
     MissingNumber,  // a record without its AutoNumber (detail: the field)
     CountDiffers,   // other than as many rows as the table definition records
+    BadDefinition,  // the table's description of its columns does not hold together
+    CopiedPage,     // two of the table's data pages are byte for byte the same, as a page copied over another leaves
 };
 
 struct ReadError {

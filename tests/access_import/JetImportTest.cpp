@@ -532,6 +532,17 @@ std::function<std::string(std::string)> copyPage(std::size_t from, std::size_t o
     };
 }
 
+// Byte at of the table's definition changed from one value to another.
+std::function<std::string(std::string)> changeDefinition(std::size_t at, unsigned char from, unsigned char to)
+{
+    return [=](std::string bytes) {
+        char &byte = bytes[TelInfoDefinition * PageSize + at];
+        expect(static_cast<unsigned char>(byte) == from, "the definition's byte as it was written");
+        byte = static_cast<char>(to);
+        return bytes;
+    };
+}
+
 // Where row 0 of page 26 begins, and where it ends (at the end of the page).
 std::size_t firstRow(const std::string &bytes)
 {
@@ -543,6 +554,7 @@ std::vector<Refused> damagedFiles()
 {
     const std::string missing = "a part of the file is missing, as if it had been cut short";
     const std::string overwritten = "parts of the file are missing or overwritten";
+    const std::string definition = "the description of its table \"TelInfo\" is damaged";
     return {
         // Cut inside the last data page: the library reads what is missing of
         // it as zeros, which made every field of the 4 rows NULL.
@@ -555,10 +567,10 @@ std::vector<Refused> damagedFiles()
         {"CutToOnePage", "phone-jet4-2000.mdb", cutTo(PageSize), missing},
         // Whole pages, some of "TelInfo" beyond the end.
         {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), missing},
-        // Rows 3159 to 3189 came over as second copies of rows 822 to 852,
-        // with the same AutoNumbers.
+        // Rows 3159 to 3189 came over as second copies of rows 822 to 852:
+        // told by the page itself, as in a book without an AutoNumber.
         {"APageOfTheTableCopiedOverAnother", "phone-jet4-5000.mdb", copyPage(53, 129),
-         "two of its records have the same number in the AutoNumber field \"ID\""},
+         "two of its pages hold the same records, as if one had been copied over the other"},
         {"APageOfAnotherTableCopiedOverOneOfIts", "phone-jet4-5000.mdb",
          [](std::string bytes) {
              expect(page(bytes, 21)[0] == 1 && number(page(bytes, 21), 4, 4) != TelInfoDefinition,
@@ -600,6 +612,20 @@ std::vector<Refused> damagedFiles()
              return bytes;
          },
          "some of its text is not text of any character set"},
+        // The column entries of the definition, 25 bytes each, start at byte
+        // 63: type, 4 bytes, the field's number among a record's (2 bytes),
+        // its number among the variable-length ones (2), ..., flags at 15,
+        // ..., offset among the fixed-length ones at 21, length at 23.
+        // Every Name came over NULL: the field's number beyond the record's.
+        {"AFieldNumberedBeyondTheRecord", "phone-jet4-5000.mdb", changeDefinition(93, 0x01, 0x68), definition},
+        // Every Phone No came over NULL, read as a field of fixed length.
+        {"ATextFieldFlaggedAsFixed", "phone-jet4-long-values.mdb", changeDefinition(103, 0x02, 0x03), definition},
+        {"AFieldOfAnUnknownType", "phone-jet4-2000.mdb", changeDefinition(88, 10, 13), definition},
+        {"TwoFieldsInOneVariablePlace", "phone-jet4-2000.mdb", changeDefinition(95, 1, 0), definition},
+        // The count of fields a record may have, at byte 41.
+        {"FewerFieldsARecordMayHaveThanItHas", "phone-jet4-2000.mdb", changeDefinition(41, 3, 2), definition},
+        // ID, a Long Integer of 4 bytes, said to take 8.
+        {"AFixedFieldOfTheWrongLength", "phone-jet4-5000.mdb", changeDefinition(86, 4, 8), definition},
         // The row count of the table's definition, at byte 16 of it.
         {"FewerRowsThanTheTableRecords", "phone-jet4-5000.mdb",
          [](std::string bytes) {
