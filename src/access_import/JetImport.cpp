@@ -271,8 +271,8 @@ std::string damage(const jet::ReadError &error)
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;
         counts >> recorded >> found;
-        return "it records " + std::to_string(recorded) + " contacts, but " + std::to_string(found)
-               + " were found in it";
+        return "it records " + std::to_string(recorded) + (recorded == 1 ? " contact" : " contacts") + ", but "
+               + std::to_string(found) + (found == 1 ? " was" : " were") + " found in it";
     }
     default:
         return {};
@@ -459,11 +459,16 @@ struct Kept {
 // Gives the original the first free name that says what it is. It gets that
 // name as a hard link, so that the phone book's own name passes straight from
 // the original to the new file and never stands empty, wherever the program
-// is stopped; without hard links the original is moved instead.
-Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
+// is stopped; without hard links the original is moved instead. A name that
+// already is a second name of the original was given by a conversion that
+// was stopped there, and is taken again.
+Kept keepOriginal(const fs::path &book, const Original &original, const NotConverted &refuse)
 {
     for (int n = 1; n <= 999; ++n) {
         const fs::path name = originalName(book, n);
+        platform::FileIdentity identity;
+        if (!platform::identify(name, identity) && identity == original.identity)
+            return {name, true};
         std::error_code error = platform::linkFile(book, name);
         const bool linked = !error;
         if (error == std::errc::operation_not_supported)
@@ -487,7 +492,7 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
     if (platform::identify(book, now) || now != original.identity)
         refuse.because("it was changed by another program while it was being brought over. Start Orlavin again");
 
-    const Kept kept = keepOriginal(book, refuse);
+    const Kept kept = keepOriginal(book, original, refuse);
     try {
         originalKept();
         // Windows replaces no file that is open, the original included; from

@@ -635,6 +635,14 @@ std::vector<Refused> damagedFiles()
              return bytes;
          },
          "it records 5001 contacts, but 5000 were found in it"},
+        {"ARowMoreThanTheTableRecords", "phone-jet4-long-values.mdb",
+         [](std::string bytes) {
+             const std::size_t at = TelInfoDefinition * PageSize + 16;
+             expect(number(bytes, at, 4) == 3, "3 rows recorded");
+             bytes[at] = 1;
+             return bytes;
+         },
+         "it records 1 contact, but 2 were found in it"},
     };
 }
 
@@ -895,6 +903,25 @@ TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart
 
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+}
+
+TEST(JetImport, TheOriginalsSecondNameLeftByAConversionStoppedThereIsTakenAgain)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    // What a conversion killed once the original had its second name leaves.
+    std::error_code linked;
+    fs::create_hard_link(dir.file(Book), dir.file(Kept), linked);
+    if (linked)
+        GTEST_SKIP() << "Not checked, no hard link: " << linked.message();
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->original, dir.file(Kept));
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
 }
 
 TEST(JetImport, NeverReplacesAFileUnderTheNameForTheOriginal)
