@@ -303,6 +303,11 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
                            "and start Orlavin again");
         case jet::ReadProblem::Unreadable:
             refuse.because("it cannot be read, because it is damaged or encrypted");
+        case jet::ReadProblem::ReaderFailed:
+            // Damage can make the Access library crash or loop, and so can a
+            // broken installation: either may be the cause.
+            refuse.because("the program that reads Access files, " + quoted(options.reader) + ", " + error.detail
+                           + ". The file may be damaged, or the program may not be installed properly");
         default:
             refuse.damaged(damage(error));
         }

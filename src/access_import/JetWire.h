@@ -59,7 +59,7 @@ struct Table {
 
 // Why a file could not be read.
 enum class ReadProblem : std::uint8_t {
-    Unreadable = 1, // no sense could be made of it: damaged or encrypted (also: the reader crashed or hung)
+    Unreadable = 1, // no sense could be made of it: damaged or encrypted
     NoTelInfo,      // no table "TelInfo"
     TelInfoLinked,  // "TelInfo" is only a link to a table in another file
     MovedRows,      // rows moved inside the file (overflow rows), which the library cannot follow
@@ -73,6 +73,8 @@ enum class ReadProblem : std::uint8_t {
     CountDiffers,   // other than as many rows as the table definition records
     BadDefinition,  // the table's description of its columns does not hold together
     CopiedPage,     // two of the table's data pages are byte for byte the same, as a page copied over another leaves
+    // Told by the conversion, never by the reader:
+    ReaderFailed,   // the reader crashed, hung or reported nonsense (detail: which)
 };
 
 struct ReadError {
@@ -139,7 +141,7 @@ private:
 };
 
 // Reads a payload; anything that does not fit throws the ReadError of a
-// report that makes no sense (a reader gone wrong).
+// reader gone wrong.
 class Decoder
 {
 public:
@@ -199,7 +201,7 @@ public:
         return true;
     }
 
-    [[noreturn]] static void fail() { throw ReadError{ReadProblem::Unreadable}; }
+    [[noreturn]] static void fail() { throw ReadError{ReadProblem::ReaderFailed, "sent a report that makes no sense"}; }
 
 private:
     template<typename T>

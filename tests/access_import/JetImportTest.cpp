@@ -679,10 +679,12 @@ INSTANTIATE_TEST_SUITE_P(Access, DamagedFile, testing::ValuesIn(damagedFiles()),
 
 // In place of the reader, a program that goes wrong as ORLAVIN_FAKE_READER
 // says (tests/access_import/FakeJetReader.cpp): the book is refused as
-// unreadable, soon after the reader falls silent.
+// unreadable, soon after the reader falls silent, and the message says how
+// the reader went wrong.
 struct GoneWrong {
     const char *how;
     std::chrono::milliseconds limit;
+    const char *told;
 };
 
 void PrintTo(const GoneWrong &reader, std::ostream *os)
@@ -709,17 +711,24 @@ TEST_P(ReaderGoneWrong, LeavesTheBookAsItIsAndTakesNoLongerThanItsSilence)
     const std::string message = refusal(dir, options);
     const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_NE(message.find("it cannot be read, because it is damaged or encrypted"), std::string::npos) << message;
+    EXPECT_NE(message.find("the program that reads Access files, " + quoted(options.reader) + ", " + GetParam().told),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(". The file may be damaged, or the program may not be installed properly."),
+              std::string::npos)
+        << message;
     EXPECT_LT(took, options.readerTimeout + std::chrono::seconds(2));
     EXPECT_EQ(fileBytes(dir.file(Book)), original);
     EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
 }
 
 INSTANTIATE_TEST_SUITE_P(JetImport, ReaderGoneWrong,
-                         testing::Values(GoneWrong{"silent", {}}, // with the limit the program uses
-                                         GoneWrong{"stalls", std::chrono::milliseconds(500)},
-                                         GoneWrong{"crashes", std::chrono::milliseconds(500)},
-                                         GoneWrong{"garbage", std::chrono::milliseconds(500)}),
+                         testing::Values(
+                             // with the limit the program uses
+                             GoneWrong{"silent", {}, "stopped reporting and was ended"},
+                             GoneWrong{"stalls", std::chrono::milliseconds(500), "stopped reporting and was ended"},
+                             GoneWrong{"crashes", std::chrono::milliseconds(500), "ended abnormally"},
+                             GoneWrong{"garbage", std::chrono::milliseconds(500), "sent a report that makes no sense"}),
                          [](const testing::TestParamInfo<GoneWrong> &info) { return std::string(info.param.how); });
 
 TEST(JetImport, TheReaderThatCannotBeStartedIsNamed)
