@@ -116,6 +116,9 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         throw StoreError(name + " cannot be read: " + std::strerror(errno) + ".");
     case PhoneFileKind::Empty:
         throw StoreError(name + " is an empty file, not a phone book." + LeftAsItIs);
+    case PhoneFileKind::DamagedAccess:
+        throw StoreError(name + " looks like an old Access phone book whose first part is damaged, so it can be "
+                                "neither opened nor brought over." + LeftAsItIs);
     case PhoneFileKind::Foreign:
         throw StoreError(name + " is not a phone book of this program (it is not an SQLite database)."
                          + LeftAsItIs);
@@ -139,16 +142,25 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
                              + ", not as a table." + LeftAsItIs);
 
         std::vector<std::string> fields;
-        SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
-        while (info.executeStep())
+        std::vector<std::string> computed;
+        // table_info leaves out generated fields, which table_xinfo marks.
+        SQLite::Statement info(*m_db, "PRAGMA table_xinfo(\"TelInfo\")");
+        while (info.executeStep()) {
             fields.push_back(info.getColumn(1).getString());
-        const auto hasField = [&fields](const char *field) {
-            return std::any_of(fields.begin(), fields.end(),
+            if (info.getColumn(6).getInt() >= 2)
+                computed.push_back(fields.back());
+        }
+        const auto among = [](const std::vector<std::string> &names, const char *field) {
+            return std::any_of(names.begin(), names.end(),
                                [field](const std::string &f) { return sqlite3_stricmp(f.c_str(), field) == 0; });
         };
+        const auto hasField = [&](const char *field) { return among(fields, field); };
         for (const char *column : FieldNames) {
             if (!hasField(column))
                 throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + column + "\"." + LeftAsItIs);
+            if (among(computed, column))
+                throw StoreError(name + ": the field \"" + column + "\" of the table \"TelInfo\" is computed from "
+                                 "other fields, so contacts cannot be written to it." + LeftAsItIs);
         }
 
         // A field may take over a name SQL gives the row's own number: "rowid"
@@ -571,6 +583,10 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
             throw StoreError("The phone book " + quoted(m_path)
                              + " was replaced or moved while Orlavin was running." + lost);
         }
+        // A writable book in a folder that takes no journal.
+        if (e.getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY)
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " cannot be changed: no file can be created in its folder." + lost);
         throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
