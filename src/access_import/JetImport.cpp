@@ -252,6 +252,9 @@ std::string damage(const jet::ReadError &error)
     using jet::ReadProblem;
     switch (error.problem) {
     case ReadProblem::CutShort:
+        if (error.detail == jet::ListedBeyondEnd)
+            return "its list of pages names some beyond the end of the file: either the end is missing, as if "
+                   "it had been cut short, or that list is damaged";
         return "a part of the file is missing, as if it had been cut short";
     case ReadProblem::Misplaced:
         return "parts of the file are missing or overwritten";

@@ -64,7 +64,7 @@ enum class ReadProblem : std::uint8_t {
     TelInfoLinked,  // "TelInfo" is only a link to a table in another file
     MovedRows,      // rows moved inside the file (overflow rows), which the library cannot follow
     // Damage in "TelInfo" itself, found by the checks of what the library hands over:
-    CutShort,       // the file ends inside a page, or a page of the table lies beyond its end
+    CutShort,       // the file ends inside a page, or a page of the table lies beyond its end (detail: ListedBeyondEnd)
     Misplaced,      // a page of the table is of another kind or another table's, or is reached twice
     BadRecord,      // a record's own layout does not hold together
     BadText,        // text that no character set reads: not UTF-16, or not of the file's code page
@@ -76,6 +76,11 @@ enum class ReadProblem : std::uint8_t {
     // Told by the conversion, never by the reader:
     ReaderFailed,   // the reader crashed, hung or reported nonsense (detail: which)
 };
+
+// The detail of CutShort when the file is whole pages and the table names a
+// page beyond them: the end is missing, or the table's list of its pages is
+// damaged, and the file cannot tell which.
+inline constexpr const char *ListedBeyondEnd = "listed";
 
 struct ReadError {
     ReadProblem problem;

@@ -555,6 +555,8 @@ std::vector<Refused> damagedFiles()
     const std::string missing = "a part of the file is missing, as if it had been cut short";
     const std::string overwritten = "parts of the file are missing or overwritten";
     const std::string definition = "the description of its table \"TelInfo\" is damaged";
+    const std::string listed = "its list of pages names some beyond the end of the file: either the end is missing, "
+                               "as if it had been cut short, or that list is damaged";
     return {
         // Cut inside the last data page: the library reads what is missing of
         // it as zeros, which made every field of the 4 rows NULL.
@@ -565,8 +567,22 @@ std::vector<Refused> damagedFiles()
         {"CutInsideTheCatalog", "phone-jet4-2003.mdb", cutTo(97772), missing},
         {"CutToTwentyBytes", "phone-jet4-2000.mdb", cutTo(20), missing},
         {"CutToOnePage", "phone-jet4-2000.mdb", cutTo(PageSize), missing},
-        // Whole pages, some of "TelInfo" beyond the end.
-        {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), missing},
+        // Whole pages, some of "TelInfo" beyond the end: the file cannot tell
+        // this from a damaged list of its pages.
+        {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), listed},
+        // The table's map of its pages is a record that byte 55 of the
+        // definition names as page << 8 | row; in this book it lists the
+        // pages of the map, the first at its byte 1.
+        {"AMapOfPagesNamingOneBeyondTheEnd", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             const std::uint32_t map = number(bytes, TelInfoDefinition * PageSize + 55, 4);
+             const std::size_t row = number(page(bytes, map >> 8), 14 + 2 * (map & 0xff), 2) & 0x1fff;
+             const std::size_t at = (map >> 8) * PageSize + row;
+             expect(bytes[at] == 1 && number(bytes, at + 1, 4) == 27, "a list of map pages, page 27 first");
+             bytes.replace(at + 1, 4, std::string("\0\0\1\0", 4));
+             return bytes;
+         },
+         listed},
         // Rows 3159 to 3189 came over as second copies of rows 822 to 852:
         // told by the page itself, as in a book without an AutoNumber.
         {"APageOfTheTableCopiedOverAnother", "phone-jet4-5000.mdb", copyPage(53, 129),

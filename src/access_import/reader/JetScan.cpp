@@ -197,7 +197,7 @@ Definition readDefinition(const File &file, MdbCatalogEntry &entry, const Faults
     // The pages the library reads the table's page maps from.
     for (std::size_t at : {std::size_t(fmt.tab_usage_map_offset), std::size_t(fmt.tab_free_map_offset)}) {
         if ((at32(at) >> 8) >= file.pages)
-            fail(faults.beyondEnd);
+            fail(faults.beyondEnd, ListedBeyondEnd);
     }
     const unsigned columns = at16(fmt.tab_num_cols_offset);
     const std::uint32_t indexes = at32(fmt.tab_num_ridxs_offset);
@@ -272,6 +272,8 @@ std::vector<std::uint32_t> dataPages(const File &file, const MdbTableDef &table,
             const auto mapPage = static_cast<std::uint32_t>(mdb_get_int32(const_cast<unsigned char *>(map), 1 + 4 * m));
             if (mapPage == 0)
                 continue;
+            if (mapPage >= file.pages)
+                fail(faults.beyondEnd, ListedBeyondEnd);
             readPage(file, mapPage, faults);
             if (mdb->pg_buf[0] != MDB_PAGE_MAP)
                 fail(damage);
@@ -283,6 +285,8 @@ std::vector<std::uint32_t> dataPages(const File &file, const MdbTableDef &table,
 
     std::vector<std::uint32_t> pages;
     for (const std::uint64_t page : listed) {
+        if (page >= file.pages)
+            fail(faults.beyondEnd, ListedBeyondEnd);
         readPage(file, page, faults);
         if (mdb->pg_buf[0] != MDB_PAGE_DATA
             || static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, 4)) != table.entry->table_pg)
