@@ -152,12 +152,12 @@ bool holdsTogether(const std::vector<ColumnEntry> &columns, const std::vector<st
             return false;
     }
     // Field names are told apart without regard to case.
-    std::set<std::string> distinct;
+    const auto before = [](const std::string &a, const std::string &b) {
+        return g_ascii_strcasecmp(a.c_str(), b.c_str()) < 0;
+    };
+    std::set<std::string, decltype(before)> distinct(before);
     for (const std::string &name : names) {
-        std::string folded(name);
-        for (char &c : folded)
-            c = g_ascii_tolower(c);
-        if (name.empty() || !distinct.insert(folded).second)
+        if (name.empty() || !distinct.insert(name).second)
             return false;
     }
     return true;
