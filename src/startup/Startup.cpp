@@ -53,7 +53,9 @@ std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &bo
             const std::optional<JetImportReport> report = convertJetPhoneBook(book, options);
             // Nothing to say when the file turned out to be another by now.
             outcome = {report ? report->message() : std::string(), false};
-        } catch (const StoreError &error) {
+        } catch (const std::exception &error) {
+            // The conversion tells its failures in a StoreError; this keeps
+            // anything else from ending the program on this thread.
             outcome = {error.what(), true};
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
