@@ -319,6 +319,10 @@ void Form2Test::okWritesOnlyToTheContactTheDialogShows()
     clickRow(h->list(), clicked);
     if (deleted)
         shortcut(Qt::Key_D);
+    // A window manager may hand the focus to the dialog on its own, and every
+    // activation reloads it from the edit state: then there is no case left.
+    if (number()->text() != QStringLiteral("3339"))
+        QSKIP("The window manager activated the entry dialog meanwhile.");
     // As a screen reader presses it: the dialog is not activated first.
     QCOMPARE(h->messages([&] { h->find<QPushButton>(dialog, "Command1")->click(); }), messages);
     QCOMPARE(stored(), expected);
