@@ -170,6 +170,14 @@ Mehr dazu mit „%1 --help“.
         <source>This contact is no longer in the phone book, so nothing was saved.</source>
         <translation>Dieser Kontakt steht nicht mehr im Telefonbuch, daher wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>This contact was changed or removed by another program, so nothing was saved. Choose it in the list again to modify it.</source>
+        <translation>Dieser Kontakt wurde von einem anderen Programm geändert oder entfernt, daher wurde nichts gespeichert. Wählen Sie ihn erneut in der Liste, um ihn zu ändern.</translation>
+    </message>
+    <message>
+        <source>This contact could not be read, so nothing was saved.</source>
+        <translation>Dieser Kontakt konnte nicht gelesen werden, daher wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>JetImport</name>
@@ -244,10 +252,6 @@ Mehr dazu mit „%1 --help“.
     <message>
         <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
         <translation>einem Datensatz fehlt die Nummer im AutoWert-Feld &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>it records %1 contacts, but %2 were found in it</source>
-        <translation>es verzeichnet %1 Kontakte, doch %2 wurden darin gefunden</translation>
     </message>
     <message>
         <source>it has no table &quot;TelInfo&quot;</source>
@@ -373,6 +377,64 @@ Mehr dazu mit „%1 --help“.
     <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>its list of pages names some beyond the end of the file: either the end is missing, as if it had been cut short, or that list is damaged</source>
+        <translation>seine Seitenliste nennt Seiten hinter dem Dateiende: Entweder fehlt das Ende, als wäre die Datei abgeschnitten worden, oder diese Liste ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the description of its table &quot;TelInfo&quot; is damaged</source>
+        <translation>die Beschreibung seiner Tabelle &quot;TelInfo&quot; ist beschädigt</translation>
+    </message>
+    <message>
+        <source>two of its pages hold the same records, as if one had been copied over the other</source>
+        <translation>zwei seiner Seiten enthalten dieselben Datensätze, als wäre die eine über die andere kopiert worden</translation>
+    </message>
+    <message>
+        <source>it records %1, but %2</source>
+        <extracomment>%1 is how many contacts the file records, %2 how many were found, both told below.</extracomment>
+        <translation>es verzeichnet %1, doch %2</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 Kontakt</translation>
+    </message>
+    <message>
+        <source>%1 contacts</source>
+        <translation>%1 Kontakte</translation>
+    </message>
+    <message>
+        <source>1 was found in it</source>
+        <translation>1 wurde darin gefunden</translation>
+    </message>
+    <message>
+        <source>%1 were found in it</source>
+        <translation>%1 wurden darin gefunden</translation>
+    </message>
+    <message>
+        <source>ended abnormally</source>
+        <translation>wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>ended abnormally (exit status %1)</source>
+        <translation>wurde unerwartet beendet (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>stopped reporting and was ended</source>
+        <translation>meldete sich nicht mehr und wurde beendet</translation>
+    </message>
+    <message>
+        <source>reported more than the file can hold and was ended</source>
+        <translation>meldete mehr, als die Datei enthalten kann, und wurde beendet</translation>
+    </message>
+    <message>
+        <source>sent a report that makes no sense</source>
+        <translation>schickte eine unsinnige Meldung</translation>
+    </message>
+    <message>
+        <source>the program that reads Access files, %1, %2. The file may be damaged, or the program may not be installed properly</source>
+        <extracomment>%2 says what went wrong with that program.</extracomment>
+        <translation>das Programm, das Access-Dateien liest, %1, %2. Die Datei ist vielleicht beschädigt, oder das Programm ist nicht richtig installiert</translation>
     </message>
 </context>
 <context>
@@ -512,6 +574,32 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
     <message>
         <source>It was left as it is.</source>
         <translation>Es wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two or more fields named in a row: &quot;Name&quot; and &quot;Phone No&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The phone book %1 looks like an old Access phone book whose first part is damaged, so it can be neither opened nor brought over.</source>
+        <translation>Das Telefonbuch %1 sieht aus wie ein altes Access-Telefonbuch, dessen Anfang beschädigt ist; es kann daher weder geöffnet noch übernommen werden.</translation>
+    </message>
+    <message>
+        <source>The phone book %1: the field &quot;%2&quot; of the table &quot;TelInfo&quot; is computed from other fields, so contacts cannot be written to it.</source>
+        <translation>Telefonbuch %1: Das Feld &quot;%2&quot; der Tabelle &quot;TelInfo&quot; wird aus anderen Feldern berechnet, daher können keine Kontakte hineingeschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 allows no two contacts with the same %2; nothing was changed.</source>
+        <extracomment>%2 names the fields, each in quotes.</extracomment>
+        <translation>Das Telefonbuch %1 erlaubt keine zwei Kontakte mit demselben Wert in %2; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the change: a rule stored in it does not allow it (%2). Nothing was changed.</source>
+        <translation>Das Telefonbuch %1 hat die Änderung abgelehnt: Eine darin gespeicherte Regel lässt sie nicht zu (%2). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the change: one of its fields takes only whole numbers. Nothing was changed.</source>
+        <translation>Das Telefonbuch %1 hat die Änderung abgelehnt: Eines seiner Felder nimmt nur ganze Zahlen an. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -170,6 +170,14 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
         <source>This contact is no longer in the phone book, so nothing was saved.</source>
         <translation>Ce contact n’est plus dans l’annuaire, rien n’a donc été enregistré.</translation>
     </message>
+    <message>
+        <source>This contact was changed or removed by another program, so nothing was saved. Choose it in the list again to modify it.</source>
+        <translation>Ce contact a été modifié ou supprimé par un autre programme, rien n’a donc été enregistré. Choisissez-le de nouveau dans la liste pour le modifier.</translation>
+    </message>
+    <message>
+        <source>This contact could not be read, so nothing was saved.</source>
+        <translation>Ce contact n’a pas pu être lu, rien n’a donc été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>JetImport</name>
@@ -244,10 +252,6 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>a record has no number in the AutoNumber field &quot;%1&quot;</source>
         <translation>un enregistrement n’a pas de numéro dans le champ NuméroAuto &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>it records %1 contacts, but %2 were found in it</source>
-        <translation>il indique %1 contacts, mais %2 y ont été trouvés</translation>
     </message>
     <message>
         <source>it has no table &quot;TelInfo&quot;</source>
@@ -373,6 +377,64 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     <message>
         <source>unknown</source>
         <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>its list of pages names some beyond the end of the file: either the end is missing, as if it had been cut short, or that list is damaged</source>
+        <translation>sa liste de pages en désigne au-delà de la fin du fichier&#xa0;: soit la fin manque, comme s’il avait été tronqué, soit cette liste est endommagée</translation>
+    </message>
+    <message>
+        <source>the description of its table &quot;TelInfo&quot; is damaged</source>
+        <translation>la description de sa table &quot;TelInfo&quot; est endommagée</translation>
+    </message>
+    <message>
+        <source>two of its pages hold the same records, as if one had been copied over the other</source>
+        <translation>deux de ses pages contiennent les mêmes enregistrements, comme si l’une avait été copiée sur l’autre</translation>
+    </message>
+    <message>
+        <source>it records %1, but %2</source>
+        <extracomment>%1 is how many contacts the file records, %2 how many were found, both told below.</extracomment>
+        <translation>il indique %1, mais %2</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 contact</translation>
+    </message>
+    <message>
+        <source>%1 contacts</source>
+        <translation>%1 contacts</translation>
+    </message>
+    <message>
+        <source>1 was found in it</source>
+        <translation>1 y a été trouvé</translation>
+    </message>
+    <message>
+        <source>%1 were found in it</source>
+        <translation>%1 y ont été trouvés</translation>
+    </message>
+    <message>
+        <source>ended abnormally</source>
+        <translation>s’est terminé anormalement</translation>
+    </message>
+    <message>
+        <source>ended abnormally (exit status %1)</source>
+        <translation>s’est terminé anormalement (code de sortie %1)</translation>
+    </message>
+    <message>
+        <source>stopped reporting and was ended</source>
+        <translation>a cessé de répondre et a été arrêté</translation>
+    </message>
+    <message>
+        <source>reported more than the file can hold and was ended</source>
+        <translation>a signalé plus que le fichier ne peut contenir et a été arrêté</translation>
+    </message>
+    <message>
+        <source>sent a report that makes no sense</source>
+        <translation>a envoyé un rapport incohérent</translation>
+    </message>
+    <message>
+        <source>the program that reads Access files, %1, %2. The file may be damaged, or the program may not be installed properly</source>
+        <extracomment>%2 says what went wrong with that program.</extracomment>
+        <translation>le programme qui lit les fichiers Access, %1, %2. Le fichier est peut-être endommagé, ou le programme mal installé</translation>
     </message>
 </context>
 <context>
@@ -512,6 +574,32 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     <message>
         <source>It was left as it is.</source>
         <translation>Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two or more fields named in a row: &quot;Name&quot; and &quot;Phone No&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The phone book %1 looks like an old Access phone book whose first part is damaged, so it can be neither opened nor brought over.</source>
+        <translation>L’annuaire %1 ressemble à un ancien annuaire Access dont le début est endommagé&#xa0;; il ne peut donc être ni ouvert ni repris.</translation>
+    </message>
+    <message>
+        <source>The phone book %1: the field &quot;%2&quot; of the table &quot;TelInfo&quot; is computed from other fields, so contacts cannot be written to it.</source>
+        <translation>Annuaire %1&#xa0;: le champ &quot;%2&quot; de la table &quot;TelInfo&quot; est calculé à partir d’autres champs, on ne peut donc pas y écrire de contacts.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 allows no two contacts with the same %2; nothing was changed.</source>
+        <extracomment>%2 names the fields, each in quotes.</extracomment>
+        <translation>L’annuaire %1 n’admet pas deux contacts ayant la même valeur pour %2&#xa0;; rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the change: a rule stored in it does not allow it (%2). Nothing was changed.</source>
+        <translation>L’annuaire %1 a refusé la modification&#xa0;: une règle qu’il contient ne l’autorise pas (%2). Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the change: one of its fields takes only whole numbers. Nothing was changed.</source>
+        <translation>L’annuaire %1 a refusé la modification&#xa0;: l’un de ses champs n’accepte que des nombres entiers. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>

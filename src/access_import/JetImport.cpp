@@ -286,6 +286,9 @@ Text damage(const jet::ReadError &error)
     using jet::ReadProblem;
     switch (error.problem) {
     case ReadProblem::CutShort:
+        if (error.detail == jet::ListedBeyondEnd)
+            return text("JetImport", "its list of pages names some beyond the end of the file: either the end is "
+                                     "missing, as if it had been cut short, or that list is damaged");
         return text("JetImport", "a part of the file is missing, as if it had been cut short");
     case ReadProblem::Misplaced:
         return text("JetImport", "parts of the file are missing or overwritten");
@@ -298,16 +301,42 @@ Text damage(const jet::ReadError &error)
                .arg(error.detail);
     case ReadProblem::MissingNumber:
         return text("JetImport", "a record has no number in the AutoNumber field \"%1\"").arg(error.detail);
+    case ReadProblem::BadDefinition:
+        return text("JetImport", "the description of its table \"TelInfo\" is damaged");
+    case ReadProblem::CopiedPage:
+        return text("JetImport", "two of its pages hold the same records, as if one had been copied over the other");
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;
         counts >> recorded >> found;
-        return text("JetImport", "it records %1 contacts, but %2 were found in it")
-               .arg(std::to_string(recorded)).arg(std::to_string(found));
+        //: %1 is how many contacts the file records, %2 how many were found, both told below.
+        return text("JetImport", "it records %1, but %2")
+            .arg(recorded == 1 ? text("JetImport", "1 contact")
+                               : text("JetImport", "%1 contacts").arg(std::to_string(recorded)))
+            .arg(found == 1 ? text("JetImport", "1 was found in it")
+                            : text("JetImport", "%1 were found in it").arg(std::to_string(found)));
     }
     default:
         return Text::verbatim({});
     }
+}
+
+// What the reader did wrong, as the reader's watch tells it.
+Text readerFailure(const std::string &detail)
+{
+    const std::string exitStatus = "ended abnormally (exit status ";
+    if (detail == "ended abnormally")
+        return text("JetImport", "ended abnormally");
+    if (detail.starts_with(exitStatus) && detail.ends_with(")"))
+        return text("JetImport", "ended abnormally (exit status %1)")
+            .arg(detail.substr(exitStatus.size(), detail.size() - exitStatus.size() - 1));
+    if (detail == "stopped reporting and was ended")
+        return text("JetImport", "stopped reporting and was ended");
+    if (detail == "reported more than the file can hold and was ended")
+        return text("JetImport", "reported more than the file can hold and was ended");
+    if (detail == "sent a report that makes no sense")
+        return text("JetImport", "sent a report that makes no sense");
+    return Text::verbatim(detail);
 }
 
 // Reads "TelInfo" out of the original, as the new file will hold it.
@@ -334,6 +363,13 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
                                              "\"Compact and Repair Database\" and start Orlavin again"));
         case jet::ReadProblem::Unreadable:
             refuse.because(text("JetImport", "it cannot be read, because it is damaged or encrypted"));
+        case jet::ReadProblem::ReaderFailed:
+            // Damage can make the Access library crash or loop, and so can a
+            // broken installation: either may be the cause.
+            //: %2 says what went wrong with that program.
+            refuse.because(text("JetImport", "the program that reads Access files, %1, %2. The file may be damaged, "
+                                             "or the program may not be installed properly")
+                               .arg(file(options.reader)).arg(readerFailure(error.detail)));
         default:
             refuse.damaged(damage(error));
         }
@@ -491,11 +527,16 @@ struct Kept {
 // Gives the original the first free name that says what it is. It gets that
 // name as a hard link, so that the phone book's own name passes straight from
 // the original to the new file and never stands empty, wherever the program
-// is stopped; without hard links the original is moved instead.
-Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
+// is stopped; without hard links the original is moved instead. A name that
+// already is a second name of the original was given by a conversion that
+// was stopped there, and is taken again.
+Kept keepOriginal(const fs::path &book, const Original &original, const NotConverted &refuse)
 {
     for (int n = 1; n <= 999; ++n) {
         const fs::path name = originalName(book, n);
+        platform::FileIdentity identity;
+        if (!platform::identify(name, identity) && identity == original.identity)
+            return {name, true};
         std::error_code error = platform::linkFile(book, name);
         const bool linked = !error;
         if (error == std::errc::operation_not_supported)
@@ -520,7 +561,7 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
         refuse.because(text("JetImport", "it was changed by another program while it was being brought over. "
                                          "Start Orlavin again"));
 
-    const Kept kept = keepOriginal(book, refuse);
+    const Kept kept = keepOriginal(book, original, refuse);
     try {
         originalKept();
         // Windows replaces no file that is open, the original included; from
