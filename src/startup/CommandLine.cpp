@@ -1,12 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/CommandLine.h"
 
+#include "access_import/JetImport.h"
+#include "exchange/Exchange.h"
 #include "shared/MsgBox.h"
+#include "store/Recordset.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+void print(std::FILE *stream, const std::string &text)
+{
+    std::fputs((text + "\n").c_str(), stream);
+    std::fflush(stream);
+}
+
+// Exports or imports with the phone book of the current folder, as a start
+// of the program would open it: an old Access book is converted first.
+// Returns the exit status.
+int exchange(const QString &exportTo, const QString &importFrom, bool replace)
+{
+    const std::filesystem::path book = Recordset::FileName;
+    try {
+        if (isJetPhoneBook(book)) {
+            if (const std::optional<JetImportReport> converted = convertJetPhoneBook(book))
+                print(stdout, converted->message());
+        }
+        if (!exportTo.isEmpty()) {
+            print(stdout, exportPhoneBook(book, exportTo.toStdU16String(), replace).message());
+            return 0;
+        }
+        const ImportReport report = importIntoPhoneBook(book, importFrom.toStdU16String());
+        print(stdout, report.message());
+        return report.added == 0 ? 1 : report.skipped > 0 ? 3 : 0;
+    } catch (const StoreError &error) {
+        print(stderr, error.what());
+        return 1;
+    }
+}
+
+} // namespace
 
 int answerCommandLine(int argc, char *argv[])
 {
@@ -29,6 +68,17 @@ int answerCommandLine(int argc, char *argv[])
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportTo(QStringLiteral("export"),
+                                      QStringLiteral("Writes every contact of the phone book to FILE, a vCard file\n"
+                                                     "(.vcf) or a CSV file (.csv), and exits."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption importFrom(QStringLiteral("import"),
+                                        QStringLiteral("Adds the contacts of FILE, a vCard file (.vcf) or a CSV file\n"
+                                                       "(.csv), to the end of the phone book, and exits."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("With --export, replaces FILE when it exists."));
+    parser.addOptions({exportTo, importFrom, force});
 
     QString refusal;
     if (!parser.parse(arguments))
@@ -37,6 +87,15 @@ int answerCommandLine(int argc, char *argv[])
         refusal = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     else if (parser.optionNames().isEmpty()) // nothing but "--"
         refusal = QStringLiteral("Unexpected argument '%1'.").arg(arguments.at(1));
+    else if (parser.isSet(exportTo) && parser.isSet(importFrom))
+        refusal = QStringLiteral("--export and --import cannot be given together.");
+    else if (parser.values(exportTo).size() > 1 || parser.values(importFrom).size() > 1)
+        refusal = QStringLiteral("Give one file to --export or --import.");
+    else if (parser.isSet(force) && !parser.isSet(exportTo))
+        refusal = QStringLiteral("--force goes with --export only.");
+    else if ((parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
+             || (parser.isSet(importFrom) && parser.value(importFrom).isEmpty()))
+        refusal = QStringLiteral("The file name given to --export or --import is empty.");
     if (!refusal.isEmpty()) {
         std::fputs(qPrintable(QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
                                   .arg(arguments.constFirst(), refusal)),
@@ -45,5 +104,7 @@ int answerCommandLine(int argc, char *argv[])
     }
     if (parser.isSet(version))
         parser.showVersion();
-    parser.showHelp();
+    if (parser.isSet(help))
+        parser.showHelp();
+    return exchange(parser.value(exportTo), parser.value(importFrom), parser.isSet(force));
 }

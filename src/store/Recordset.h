@@ -47,11 +47,14 @@ public:
         ChangedElsewhere();
     };
 
+    enum class Mode { ReadWrite, ReadOnly };
+
     // Opens the phone book, creating it with an empty "TelInfo" when no file
     // stands at the path. An existing file is only read and written through
     // the engine, never created over or changed in structure. Throws
     // StoreError, naming the file and the problem, when it cannot be used.
-    explicit Recordset(const std::filesystem::path &path);
+    // ReadOnly opens the file for reading alone and creates none.
+    explicit Recordset(const std::filesystem::path &path, Mode mode = Mode::ReadWrite);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
     // A table no other program has written since the last read is not read
@@ -72,12 +75,20 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
+    // Adds the contacts next gives, until it returns false, after the last
+    // record and in that order, in one transaction: when next or a write
+    // throws, none of them is added. Returns how many were added.
+    std::int64_t appendAll(const std::function<bool(Contact &)> &next);
+    // Calls each with every record, in the cursor's order, as the table holds
+    // them now; pending edits are not part of it.
+    void forEach(const std::function<void(const Contact &)> &each) const;
+
     std::int64_t recordCount() const { return m_keyset.size(); }
     // The records as the positions name them.
     const Keyset &keyset() const { return m_keyset; }
 
 private:
-    using Row = std::array<std::string, 3>;
+    using Row = Contact;
 
     bool hasCurrent() const;
     bool hasPendingChanges() const { return m_adding || m_edits[0] || m_edits[1] || m_edits[2]; }
