@@ -32,6 +32,10 @@ bool TextLines::next(std::string &line)
         const std::size_t left = m_buffer.size() - m_at;
         const auto *end = static_cast<const char *>(std::memchr(start, '\n', left));
         const std::size_t length = end ? std::size_t(end - start) : left;
+        // Told at the first piece that holds one, not after a line of binary
+        // data that may run to the end of the file.
+        if (std::memchr(start, '\0', length))
+            throw InputError(m_number + 1, "this line holds a zero byte: the file holds binary data, not text.");
         line.append(start, length);
         m_at += end ? length + 1 : length;
         if (line.size() > MaxLine)
@@ -42,8 +46,6 @@ bool TextLines::next(std::string &line)
     if (!found)
         return false;
     ++m_number;
-    if (std::memchr(line.data(), '\0', line.size()))
-        throw InputError(m_number, "this line holds a zero byte: the file holds binary data, not text.");
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return true;
