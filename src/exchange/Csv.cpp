@@ -38,7 +38,7 @@ public:
             requireUtf8(value, m_line, "the field \"" + std::string(FieldNames[f]) + "\"");
         }
         std::string &name = contact[std::size_t(Field::Name)];
-        name = trimmed(name);
+        name = withLineFeeds(trimmed(name));
         contact[std::size_t(Field::Number)] = singleSpaced(contact[std::size_t(Field::Number)]);
         contact[std::size_t(Field::Note)] = withLineFeeds(contact[std::size_t(Field::Note)]);
         return true;

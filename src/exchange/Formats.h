@@ -36,7 +36,7 @@ public:
     virtual ~ContactReader() = default;
 
     // The next contact of the file, its name and numbers trimmed of white
-    // space around them, line breaks in its note as LF; false at the end of the file. Throws
+    // space around them, line breaks in its name and note as LF; false at the end of the file. Throws
     // InputError (exchange/TextLines.h) at the first bad input.
     virtual bool next(Contact &contact) = 0;
     // The line of the file the contact given last begins on.

@@ -5,7 +5,7 @@
 
 bool TextLines::fill()
 {
-    constexpr std::size_t Piece = 1 << 20;
+    constexpr std::size_t Piece = 64 << 10;
     m_buffer.resize(Piece);
     m_in.read(m_buffer.data(), std::streamsize(Piece));
     m_buffer.resize(std::size_t(m_in.gcount()));

@@ -133,6 +133,9 @@ std::optional<unsigned> codePage(std::string_view charset)
 std::string decoded(const Property &property)
 {
     std::string text = property.quotedPrintable ? decodeQuotedPrintable(property.value) : property.value;
+    // Quoted-printable can encode one, which no text holds.
+    if (text.find('\0') != std::string::npos)
+        throw InputError(property.line, "the text of " + property.name + " holds a zero byte, which no text holds.");
     if (!property.charset.empty()) {
         const std::optional<unsigned> page = codePage(property.charset);
         if (!page)
@@ -249,7 +252,7 @@ public:
                 hasNote = true;
             }
         }
-        contact[std::size_t(Field::Name)] = name.empty() ? fromN : name;
+        contact[std::size_t(Field::Name)] = withLineFeeds(name.empty() ? fromN : name);
         contact[std::size_t(Field::Note)] = withLineFeeds(note);
         return true;
     }

@@ -146,6 +146,7 @@ TEST(VCard, RefusesBadInputSayingWhere)
         {"BEGIN:VCARD\nVERSION:2.1\nFN:Ann\nNOTE:caf\xE9\nEND:VCARD\n",
          "line 4: the text of NOTE is not UTF-8 text: its byte 4, 0xE9, cannot stand there"},
         {"BEGIN:VCARD\nFN;CHARSET=EBCDIC-XY:Ann\nEND:VCARD\n", "line 2: FN gives the character set \"EBCDIC-XY\""},
+        {"BEGIN:VCARD\nFN:Ann\nNOTE;QUOTED-PRINTABLE:a=00b\nEND:VCARD\n", "line 3: the text of NOTE holds a zero byte"},
         {"BEGIN:VCARD\nFN:A\0n\nEND:VCARD\n"s, "line 2: this line holds a zero byte: the file holds binary data"},
         {"\xFF\xFE" "B\0E\0", "line 1: the file is UTF-16 text"},
     };
