@@ -12,6 +12,7 @@
 // peak memory. Everything else runs in this process on the offscreen platform;
 // CPU figures are the process's CPU time over the same span as the time.
 
+#include "PeakMemory.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "startup/Startup.h"
@@ -505,17 +506,6 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
             span->end(state, cpu);
     }
     setCpuCounter(state, cpu);
-}
-
-// Peak memory (VmHWM) of this process, in bytes.
-long peakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6) * 1024;
-    }
-    return -1;
 }
 
 // The offscreen platform's notes on what it cannot do (raise a window, hint a

@@ -5,10 +5,16 @@
 # (a bare SQLite read of all names) measured in the same run, the CPU times,
 # and the goals at the largest size, each the median of three runs. Arguments
 # go to the benchmark program, e.g. --benchmark_filter=activation, or
-# --sizes=0,5000000 for other book sizes.
+# --sizes=0,5000000 for other book sizes. "scripts/bench.sh exchange [ARGS]"
+# runs the benchmarks of export and import instead.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 need_packages $build_packages libbenchmark-dev
+if [ "${1:-}" = exchange ]; then
+    shift
+    build release --target exchange_bench >/dev/null
+    exec "$repo/build-release/bench/exchange_bench" "$@"
+fi
 build release --target orlavin_bench >/dev/null
 exec "$repo/build-release/bench/orlavin_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
