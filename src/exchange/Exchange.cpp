@@ -18,13 +18,20 @@ namespace {
 
 enum class Format { VCard, Csv };
 
-Format formatOf(const fs::path &file)
+std::optional<Format> knownFormat(const fs::path &file)
 {
     const std::string extension = utf8(file.extension());
     if (equalsIgnoringCase(extension, ".vcf") || equalsIgnoringCase(extension, ".vcard"))
         return Format::VCard;
     if (equalsIgnoringCase(extension, ".csv"))
         return Format::Csv;
+    return std::nullopt;
+}
+
+Format formatOf(const fs::path &file)
+{
+    if (const std::optional<Format> format = knownFormat(file))
+        return *format;
     throw StoreError(quoted(file) + " is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds "
                      "Orlavin exchanges contacts in.");
 }
@@ -69,6 +76,11 @@ void placeDraft(const fs::path &draft, const fs::path &file, bool replace)
 }
 
 } // namespace
+
+bool isContactsFile(const fs::path &file)
+{
+    return knownFormat(file).has_value();
+}
 
 ExportReport exportPhoneBook(const fs::path &book, const fs::path &given, bool replace)
 {

@@ -13,6 +13,9 @@
 // (store/StoreError.h), whose message names the files and the problem, when
 // they cannot be done; nothing is then changed.
 
+// Whether the file's name is that of a vCard (.vcf, .vcard) or CSV (.csv) file.
+bool isContactsFile(const std::filesystem::path &file);
+
 struct ExportReport {
     std::filesystem::path file; // absolute
     std::int64_t contacts = 0;

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -47,7 +48,7 @@ int exchange(const QString &exportTo, const QString &importFrom, bool replace)
 
 } // namespace
 
-int answerCommandLine(int argc, char *argv[])
+std::optional<int> answerCommandLine(int argc, char *argv[], std::vector<std::filesystem::path> &opened)
 {
     // A core application is all the parser needs: it opens no display and
     // starts no thread, and the program ends before it would make its own.
@@ -81,11 +82,16 @@ int answerCommandLine(int argc, char *argv[])
     parser.addOptions({exportTo, importFrom, force});
 
     QString refusal;
-    if (!parser.parse(arguments))
+    const bool parsed = parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    const auto notContacts = std::find_if(files.begin(), files.end(), [](const QString &file) {
+        return !isContactsFile(file.toStdU16String());
+    });
+    if (!parsed)
         refusal = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        refusal = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
-    else if (parser.optionNames().isEmpty()) // nothing but "--"
+    else if (!files.isEmpty() && (!parser.optionNames().isEmpty() || notContacts != files.end()))
+        refusal = QStringLiteral("Unexpected argument '%1'.").arg(notContacts != files.end() ? *notContacts : files.constFirst());
+    else if (parser.optionNames().isEmpty() && files.isEmpty()) // nothing but "--"
         refusal = QStringLiteral("Unexpected argument '%1'.").arg(arguments.at(1));
     else if (parser.isSet(exportTo) && parser.isSet(importFrom))
         refusal = QStringLiteral("--export and --import cannot be given together.");
@@ -101,6 +107,11 @@ int answerCommandLine(int argc, char *argv[])
                                   .arg(arguments.constFirst(), refusal)),
                    stderr);
         return 2;
+    }
+    if (!files.isEmpty()) {
+        for (const QString &file : files)
+            opened.emplace_back(file.toStdU16String());
+        return std::nullopt;
     }
     if (parser.isSet(version))
         parser.showVersion();

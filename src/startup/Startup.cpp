@@ -2,6 +2,7 @@
 #include "startup/Startup.h"
 
 #include "access_import/JetImport.h"
+#include "exchange/Exchange.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/MsgBox.h"
@@ -14,10 +15,12 @@
 #include <QDialog>
 #include <QEventLoop>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -64,8 +67,11 @@ std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &bo
 
 int orlavinMain(int argc, char *argv[])
 {
-    if (argc > 1)
-        return answerCommandLine(argc, argv);
+    std::vector<std::filesystem::path> opened;
+    if (argc > 1) {
+        if (const std::optional<int> status = answerCommandLine(argc, argv, opened))
+            return *status;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
@@ -81,6 +87,16 @@ int orlavinMain(int argc, char *argv[])
             MsgBox(nullptr, QString::fromStdString(message));
         if (failed)
             return 1;
+    }
+
+    // Files a file manager opened with the program: their contacts join the
+    // book before the main window first lists it.
+    for (const std::filesystem::path &file : opened) {
+        try {
+            MsgBox(nullptr, QString::fromStdString(importIntoPhoneBook(Recordset::FileName, file).message()));
+        } catch (const StoreError &error) {
+            MsgBox(nullptr, QString::fromStdString(error.what()));
+        }
     }
 
     std::unique_ptr<Form1> form1;

@@ -2,5 +2,7 @@
 #pragma once
 
 // The program: opens the phone book in the current directory and shows the
-// splash window over the main window. Given arguments, it only answers them.
+// splash window over the main window. Given arguments, it only answers them;
+// given vCard or CSV files, as a file manager opens them with it, it first
+// adds their contacts to the book and says so in a message for each.
 int orlavinMain(int argc, char *argv[]);

@@ -30,7 +30,7 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the 
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(key Exec)
-[ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not an installed program"
+[ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
 icon=$(key Icon)
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
