@@ -6,7 +6,7 @@
 // a file of that many contacts; an export of a book of that many. The table
 // then gives each peak over the one at 0 contacts, in bytes a contact.
 
-#include "PeakMemory.h"
+#include "BenchSupport.h"
 #include "exchange/Exchange.h"
 #include "store/Recordset.h"
 
@@ -164,21 +164,7 @@ int main(int argc, char *argv[])
     if (argc == 5 && std::string(argv[1]) == "--child")
         return child(argv[2], argv[3], argv[4]);
 
-    std::vector<int> sizes{0, 1000, 100000, 1000000};
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.rfind("--sizes=", 0) != 0)
-            continue;
-        sizes.clear();
-        for (std::size_t at = 8; at < argument.size();) {
-            const std::size_t comma = std::min(argument.find(',', at), argument.size());
-            sizes.push_back(std::stoi(argument.substr(at, comma - at)));
-            at = comma + 1;
-        }
-        std::copy(argv + i + 1, argv + argc + 1, argv + i);
-        --argc;
-        break;
-    }
+    const std::vector<int> sizes = takeSizes(argc, argv, {0, 1000, 100000, 1000000});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
