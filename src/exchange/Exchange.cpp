@@ -92,7 +92,11 @@ ExportReport exportPhoneBook(const fs::path &book, const fs::path &given, bool r
     if (!replace && fs::exists(fs::symlink_status(file, ec)))
         throw StoreError(quoted(file) + " already exists. Give --force to replace it." + LeftAsItIs);
 
-    const Recordset cursor(book, Recordset::Mode::ReadOnly);
+    // Opened as for writing, though nothing is written, so that the engine
+    // rolls back what a writer killed meanwhile left half done (it cannot
+    // from a connection for reading alone); a read-only file it opens for
+    // reading.
+    const Recordset cursor(book, Recordset::Open::Existing);
     const fs::path draft = createDraft(file);
     {
         std::ofstream out(draft, std::ios::binary | std::ios::trunc);

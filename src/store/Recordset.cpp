@@ -58,14 +58,14 @@ void createPhoneBook(const std::filesystem::path &path, const std::string &name)
 
 } // namespace
 
-Recordset::Recordset(const std::filesystem::path &path, Mode mode) : m_path(path)
+Recordset::Recordset(const std::filesystem::path &path, Open open) : m_path(path)
 {
     const std::string name = "The phone book " + quoted(path);
 
     bool created = false;
     switch (detectPhoneFile(path)) {
     case PhoneFileKind::Missing: {
-        if (mode == Mode::ReadOnly)
+        if (open == Open::Existing)
             throw StoreError(name + " does not exist.");
         std::error_code ec;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
@@ -95,8 +95,7 @@ Recordset::Recordset(const std::filesystem::path &path, Mode mode) : m_path(path
     try {
         // Only the thread that opened it uses the connection, so SQLite need not
         // lock it around every call.
-        const int access = mode == Mode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
-        m_db = std::make_unique<SQLite::Database>(utf8(path), access | SQLite::OPEN_NOMUTEX);
+        m_db = std::make_unique<SQLite::Database>(utf8(path), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
         m_db->setBusyTimeout(BusyTimeoutMs);
         // Each change must be on the disk when the call returns.
         m_db->exec("PRAGMA synchronous = FULL");

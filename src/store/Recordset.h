@@ -47,14 +47,14 @@ public:
         ChangedElsewhere();
     };
 
-    enum class Mode { ReadWrite, ReadOnly };
+    enum class Open { OrCreate, Existing };
 
     // Opens the phone book, creating it with an empty "TelInfo" when no file
-    // stands at the path. An existing file is only read and written through
-    // the engine, never created over or changed in structure. Throws
-    // StoreError, naming the file and the problem, when it cannot be used.
-    // ReadOnly opens the file for reading alone and creates none.
-    explicit Recordset(const std::filesystem::path &path, Mode mode = Mode::ReadWrite);
+    // stands at the path, or with Existing refusing to. An existing file is
+    // only read and written through the engine, never created over or changed
+    // in structure. Throws StoreError, naming the file and the problem, when
+    // it cannot be used.
+    explicit Recordset(const std::filesystem::path &path, Open open = Open::OrCreate);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
     // A table no other program has written since the last read is not read

@@ -130,8 +130,9 @@ TEST(ExchangeFaults, AnImportKilledAtAnyMomentAddsAllOrNone)
             program.kill();
             program.waitForFinished();
         }
-        // Opened for writing, as the program would, so that a journal left
-        // behind is rolled back.
+        // An export, the first to open the book again, reads it whole.
+        const std::int64_t exported = exportPhoneBook(book, dir.file("after.csv"), true).contacts;
+        EXPECT_TRUE(exported == 2 || exported == 2 + Cards) << exported;
         {
             SQLite::Database db(book.string(), SQLite::OPEN_READWRITE);
             EXPECT_EQ(db.execAndGet("PRAGMA integrity_check").getString(), "ok");
