@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 
 #include <filesystem>
 #include <memory>
@@ -106,6 +107,11 @@ int orlavinMain(int argc, char *argv[])
         MsgBox(nullptr, QString::fromStdString(error.what()));
         return 1;
     }
-    (new frmSplash(form1.get()))->Load();
-    return QApplication::exec();
+    // The splash deletes itself when it closes; the program may end with it
+    // still open, and then it goes with the rest.
+    const QPointer<frmSplash> splash = new frmSplash(form1.get());
+    splash->Load();
+    const int status = QApplication::exec();
+    delete splash;
+    return status;
 }
