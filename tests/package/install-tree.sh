@@ -30,7 +30,8 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the 
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(key Exec)
-[ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line is not an installed program"
+program=${exec_line%% *} # without the files a file manager gives (%F)
+[ -x "$prefix/bin/$program" ] || fail "Exec=$exec_line is not an installed program"
 icon=$(key Icon)
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
@@ -49,7 +50,7 @@ while IFS='|' read -r setting folder; do
     pb="$folder/Phone.mdb"
     case=${setting:-XDG_DATA_HOME unset}
     (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" $setting \
-        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/$exec_line") >/dev/null 2>&1 &
+        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/$program") >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
         [ -e "$pb" ] && break
@@ -74,7 +75,7 @@ for dir in /.local /.local/share /.local/share/orlavin; do
     [ -e "$dir" ] || { stray=$dir; break; }
 done
 message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$exec_line" 2>&1 >/dev/null) \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$program" 2>&1 >/dev/null) \
     && fail "without HOME and XDG_DATA_HOME the launcher did not refuse"
 case $message in
 *"neither HOME nor XDG_DATA_HOME is set"*) ;;
