@@ -50,8 +50,9 @@ int exchange(const QString &exportTo, const QString &importFrom, bool replace)
 
 std::optional<int> answerCommandLine(int argc, char *argv[], std::vector<std::filesystem::path> &opened)
 {
-    // A core application is all the parser needs: it opens no display and
-    // starts no thread, and the program ends before it would make its own.
+    // A core application is all the parser, the export and the import need:
+    // it opens no display and starts no thread, and it is gone before the
+    // program makes the one its windows need.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORLAVIN_VERSION));
