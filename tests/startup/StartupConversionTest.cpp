@@ -7,8 +7,8 @@
 // window lists the book, each with a message. In a folder whose name is not
 // ASCII, as a user's may be.
 
+#include "Program.h"
 #include "TestSupport.h"
-#include "startup/Startup.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 
@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <fstream>
@@ -53,13 +52,9 @@ protected:
 void watch()
 {
     QCoreApplication::instance()->installEventFilter(new Watcher(QCoreApplication::instance()));
+    answerMessageBoxes([](const QMessageBox &box) { seen << box.text(); });
     auto *poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            seen << box->text();
-            box->button(QMessageBox::Ok)->click();
-            return;
-        }
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() != QLatin1String("Form1") || !window->isVisible())
                 continue;
@@ -76,12 +71,7 @@ void watch()
 int runProgram(std::vector<std::string> arguments = {})
 {
     seen.clear();
-    arguments.insert(arguments.begin(), "orlavin");
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return orlavinMain(int(arguments.size()), argv.data());
+    return runOrlavin(std::move(arguments));
 }
 
 // A folder of the scratch folder, made the current one while this lives.
