@@ -1,11 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# exchange-command-line.sh PROGRAM DESKTOP_STARTER OLD_ACCESS_BOOK
+# exchange-command-line.sh PROGRAM DESKTOP_LAUNCHER_TEMPLATE OLD_ACCESS_BOOK
 # --export and --import from a terminal without a display: their summaries,
 # messages and exit statuses, and a book and files left as they were whenever
 # one of them fails.
 set -euo pipefail
-program=$1 starter=$2 access_book=$3
+program=$1 launcher=$2 access_book=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -71,8 +71,8 @@ run 2 '' "Unexpected argument 'b\.vcf'" --export a.vcf b.vcf
 # The menu's starter takes the options to the menu's book, with the files
 # named from the folder the command was given in.
 mkdir "$work/bin"
-ln -s "$program" "$work/bin/orlavin"
-cp "$starter" "$work/bin/orlavin-desktop"
+sed "s|@ORLAVIN_PROGRAM@|$program|" "$launcher" >"$work/bin/orlavin-desktop"
+chmod +x "$work/bin/orlavin-desktop"
 (cd "$work" && env -i PATH=/usr/bin:/bin XDG_DATA_HOME="$work/data" "$work/bin/orlavin-desktop" --import one.vcf &&
     env -i PATH=/usr/bin:/bin XDG_DATA_HOME="$work/data" "$work/bin/orlavin-desktop" --export=menu.csv) >"$work/out" ||
     fail "orlavin-desktop --import, --export: $(cat "$work/out")"
