@@ -300,22 +300,22 @@ private:
 
     void addNumber(std::string &numbers, const std::string &given)
     {
-        std::string_view number = trimmed(given);
-        // vCard 4.0 gives numbers as tel: addresses.
-        if (number.size() >= 4 && equalsIgnoringCase(number.substr(0, 4), "tel:"))
-            number.remove_prefix(4);
+        const std::string_view number = trimmed(given);
         std::string kept;
         for (const char c : number) {
             if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
                 kept += c;
         }
+        const bool joined = kept.size() != number.size();
+        // vCard 4.0 gives numbers as tel: addresses; none is kept with the
+        // prefix, which would be taken off at the next import.
+        while (kept.size() >= 4 && equalsIgnoringCase(std::string_view(kept).substr(0, 4), "tel:"))
+            kept.erase(0, 4);
         if (kept.empty())
             return;
-        if (kept.size() != number.size()) {
-            if (m_notes.numbersJoined++ == 0) {
-                m_notes.joinedBefore = number;
-                m_notes.joinedAfter = kept;
-            }
+        if (joined && m_notes.numbersJoined++ == 0) {
+            m_notes.joinedBefore = number;
+            m_notes.joinedAfter = kept;
         }
         numbers.append(numbers.empty() ? "" : " ").append(kept);
     }

@@ -116,6 +116,8 @@ TEST(VCard, ReadsTheShapesRealFilesHave)
          "BEGIN:VCARD\nVERSION:3.0\nFN:\nN:;;;;\nTEL:\nNOTE:\nEND:VCARD\n"
          "BEGIN:VCARD\nVERSION:3.0\nFN:  Cy  \nEND:VCARD\n",
          {{"", "", ""}, {"Cy", "", ""}}},
+        {"tel: prefixes, once white space is out, and repeated",
+         "BEGIN:VCARD\nFN:A\nTEL:t el:+1 2\nTEL:tel:tel:3\nEND:VCARD\n", {{"A", "+12 3", ""}}},
         {"no cards at all", "\r\n\r\n", {}},
     };
     for (const Shape &shape : shapes) {
