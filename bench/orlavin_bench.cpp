@@ -12,6 +12,7 @@
 // peak memory. Everything else runs in this process on the offscreen platform;
 // CPU figures are the process's CPU time over the same span as the time.
 
+#include "BenchSupport.h"
 #include "Books.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
@@ -404,17 +405,6 @@ void edit(benchmark::State &state, Books &books, int contacts, Edit timed)
             span->end(state, cpu);
     }
     setCpuCounter(state, cpu);
-}
-
-// Peak memory (VmHWM) of this process, in bytes.
-long peakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6) * 1024;
-    }
-    return -1;
 }
 
 // The offscreen platform's notes on what it cannot do (raise a window, hint a
@@ -829,22 +819,7 @@ int main(int argc, char *argv[])
     if (argc == 4 && std::string(argv[1]) == "--note-child")
         return noteChild(argv[2], std::size_t(std::atoll(argv[3])));
 
-    // --sizes=0,1000,...: the book sizes to measure, in place of the usual ones.
-    std::vector<int> sizes(DefaultSizes.begin(), DefaultSizes.end());
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.rfind("--sizes=", 0) != 0)
-            continue;
-        sizes.clear();
-        for (std::size_t at = 8; at < argument.size();) {
-            const std::size_t comma = std::min(argument.find(',', at), argument.size());
-            sizes.push_back(std::stoi(argument.substr(at, comma - at)));
-            at = comma + 1;
-        }
-        std::copy(argv + i + 1, argv + argc + 1, argv + i);
-        --argc;
-        break;
-    }
+    const std::vector<int> sizes = takeSizes(argc, argv, std::vector<int>(DefaultSizes.begin(), DefaultSizes.end()));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

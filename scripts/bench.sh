@@ -5,7 +5,8 @@
 # (a bare SQLite read of all names) measured in the same run, the CPU times,
 # and the goals at the largest size, each the median of three runs. Arguments
 # go to the benchmark program, e.g. --benchmark_filter=activation, or
-# --sizes=0,5000000 for other book sizes.
+# --sizes=0,5000000 for other book sizes. "scripts/bench.sh exchange [ARGS]"
+# runs the benchmarks of export and import instead, with ARGS.
 #
 # Then the same program on a real X server of its own (Xvfb with openbox),
 # timed from the keys to the screen, at 0 and 1,000,000 contacts, or at the
@@ -14,6 +15,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 need_packages $build_packages libbenchmark-dev libxtst-dev xvfb xauth openbox x11-utils
+if [ "${1:-}" = exchange ]; then
+    shift
+    build release --target exchange_bench >/dev/null
+    exec "$repo/build-release/bench/exchange_bench" "$@"
+fi
 build release --target orlavin_bench --target orlavin_xbench >/dev/null
 
 x11_only=false

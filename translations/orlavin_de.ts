@@ -27,6 +27,43 @@ Try &apos;%1 --help&apos; for more information.
 Mehr dazu mit „%1 --help“.
 </translation>
     </message>
+    <message>
+        <source>Writes every contact of the phone book to FILE, a vCard file
+(.vcf) or a CSV file (.csv), and exits.</source>
+        <extracomment>An option&apos;s description in --help; FILE is the option&apos;s value.</extracomment>
+        <translation>Schreibt alle Kontakte des Telefonbuchs in DATEI, eine vCard-Datei
+(.vcf) oder eine CSV-Datei (.csv), und beendet sich.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Adds the contacts of FILE, a vCard file (.vcf) or a CSV file
+(.csv), to the end of the phone book, and exits.</source>
+        <translation>Fügt die Kontakte aus DATEI, einer vCard-Datei (.vcf) oder CSV-Datei
+(.csv), am Ende des Telefonbuchs an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>With --export, replaces FILE when it exists.</source>
+        <translation>Ersetzt mit --export eine vorhandene DATEI.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export und --import können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Give one file to --export or --import.</source>
+        <translation>Geben Sie --export oder --import genau eine Datei an.</translation>
+    </message>
+    <message>
+        <source>--force goes with --export only.</source>
+        <translation>--force gilt nur zusammen mit --export.</translation>
+    </message>
+    <message>
+        <source>The file name given to --export or --import is empty.</source>
+        <translation>Der an --export oder --import übergebene Dateiname ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>ContactDetails</name>
@@ -600,6 +637,10 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
     <message>
         <source>The phone book %1 refused the change: one of its fields takes only whole numbers. Nothing was changed.</source>
         <translation>Das Telefonbuch %1 hat die Änderung abgelehnt: Eines seiner Felder nimmt nur ganze Zahlen an. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 does not exist.</source>
+        <translation>Das Telefonbuch %1 existiert nicht.</translation>
     </message>
 </context>
 <context>

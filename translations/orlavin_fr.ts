@@ -27,6 +27,43 @@ Try &apos;%1 --help&apos; for more information.
 Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
+    <message>
+        <source>Writes every contact of the phone book to FILE, a vCard file
+(.vcf) or a CSV file (.csv), and exits.</source>
+        <extracomment>An option&apos;s description in --help; FILE is the option&apos;s value.</extracomment>
+        <translation>Écrit tous les contacts de l’annuaire dans FICHIER, un fichier vCard
+(.vcf) ou CSV (.csv), puis se termine.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Adds the contacts of FILE, a vCard file (.vcf) or a CSV file
+(.csv), to the end of the phone book, and exits.</source>
+        <translation>Ajoute les contacts de FICHIER, un fichier vCard (.vcf) ou CSV
+(.csv), à la fin de l’annuaire, puis se termine.</translation>
+    </message>
+    <message>
+        <source>With --export, replaces FILE when it exists.</source>
+        <translation>Avec --export, remplace FICHIER s’il existe.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export et --import ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>Give one file to --export or --import.</source>
+        <translation>Donnez un seul fichier à --export ou à --import.</translation>
+    </message>
+    <message>
+        <source>--force goes with --export only.</source>
+        <translation>--force ne va qu’avec --export.</translation>
+    </message>
+    <message>
+        <source>The file name given to --export or --import is empty.</source>
+        <translation>Le nom de fichier donné à --export ou à --import est vide.</translation>
+    </message>
 </context>
 <context>
     <name>ContactDetails</name>
@@ -600,6 +637,10 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     <message>
         <source>The phone book %1 refused the change: one of its fields takes only whole numbers. Nothing was changed.</source>
         <translation>L’annuaire %1 a refusé la modification&#xa0;: l’un de ses champs n’accepte que des nombres entiers. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 does not exist.</source>
+        <translation>L’annuaire %1 n’existe pas.</translation>
     </message>
 </context>
 <context>

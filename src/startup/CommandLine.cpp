@@ -1,18 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/CommandLine.h"
 
+#include "access_import/JetImport.h"
+#include "exchange/Exchange.h"
 #include "shared/MsgBox.h"
 #include "shared/Translation.h"
+#include "store/Recordset.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
-int answerCommandLine(int argc, char *argv[])
+namespace {
+
+void print(std::FILE *stream, const std::string &text)
 {
-    // A core application is all the parser needs: it opens no display and
-    // starts no thread, and the program ends before it would make its own.
+    std::fputs((text + "\n").c_str(), stream);
+    std::fflush(stream);
+}
+
+// Exports or imports with the phone book of the current folder, as a start
+// of the program would open it: an old Access book is converted first.
+// Returns the exit status.
+int exchange(const QString &exportTo, const QString &importFrom, bool replace)
+{
+    const std::filesystem::path book = Recordset::FileName;
+    try {
+        if (isJetPhoneBook(book)) {
+            if (const std::optional<JetImportReport> converted = convertJetPhoneBook(book))
+                print(stdout, converted->message().render(translated));
+        }
+        if (!exportTo.isEmpty()) {
+            print(stdout, exportPhoneBook(book, exportTo.toStdU16String(), replace).message());
+            return 0;
+        }
+        const ImportReport report = importIntoPhoneBook(book, importFrom.toStdU16String());
+        print(stdout, report.message());
+        return report.added == 0 ? 1 : report.skipped > 0 ? 3 : 0;
+    } catch (const StoreError &error) {
+        print(stderr, error.text().render(translated));
+        return 1;
+    }
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char *argv[], std::vector<std::filesystem::path> &opened)
+{
+    // A core application is all the parser, the export and the import need:
+    // it opens no display and starts no thread, and it is gone before the
+    // program makes the one its windows need.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORLAVIN_VERSION));
@@ -32,15 +73,45 @@ int answerCommandLine(int argc, char *argv[])
                                   QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportTo(QStringLiteral("export"),
+                                      //: An option's description in --help; FILE is the option's value.
+                                      QCoreApplication::translate("CommandLine",
+                                                                  "Writes every contact of the phone book to FILE, a "
+                                                                  "vCard file\n(.vcf) or a CSV file (.csv), and exits."),
+                                      QCoreApplication::translate("CommandLine", "FILE"));
+    const QCommandLineOption importFrom(QStringLiteral("import"),
+                                        QCoreApplication::translate("CommandLine",
+                                                                    "Adds the contacts of FILE, a vCard file (.vcf) or "
+                                                                    "a CSV file\n(.csv), to the end of the phone book, "
+                                                                    "and exits."),
+                                        QCoreApplication::translate("CommandLine", "FILE"));
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QCoreApplication::translate("CommandLine",
+                                                               "With --export, replaces FILE when it exists."));
+    parser.addOptions({exportTo, importFrom, force});
 
     QString refusal;
-    if (!parser.parse(arguments))
+    const bool parsed = parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    const auto notContacts = std::find_if(files.begin(), files.end(), [](const QString &file) {
+        return !isContactsFile(file.toStdU16String());
+    });
+    if (!parsed)
         refusal = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
+    else if (!files.isEmpty() && (!parser.optionNames().isEmpty() || notContacts != files.end()))
         refusal = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                      .arg(parser.positionalArguments().constFirst());
-    else if (parser.optionNames().isEmpty()) // nothing but "--"
+                      .arg(notContacts != files.end() ? *notContacts : files.constFirst());
+    else if (parser.optionNames().isEmpty() && files.isEmpty()) // nothing but "--"
         refusal = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(arguments.at(1));
+    else if (parser.isSet(exportTo) && parser.isSet(importFrom))
+        refusal = QCoreApplication::translate("CommandLine", "--export and --import cannot be given together.");
+    else if (parser.values(exportTo).size() > 1 || parser.values(importFrom).size() > 1)
+        refusal = QCoreApplication::translate("CommandLine", "Give one file to --export or --import.");
+    else if (parser.isSet(force) && !parser.isSet(exportTo))
+        refusal = QCoreApplication::translate("CommandLine", "--force goes with --export only.");
+    else if ((parser.isSet(exportTo) && parser.value(exportTo).isEmpty())
+             || (parser.isSet(importFrom) && parser.value(importFrom).isEmpty()))
+        refusal = QCoreApplication::translate("CommandLine", "The file name given to --export or --import is empty.");
     if (!refusal.isEmpty()) {
         //: %1 is the program as it was started, %2 what was wrong with its arguments.
         std::fputs(qPrintable(QCoreApplication::translate("CommandLine",
@@ -49,7 +120,14 @@ int answerCommandLine(int argc, char *argv[])
                    stderr);
         return 2;
     }
+    if (!files.isEmpty()) {
+        for (const QString &file : files)
+            opened.emplace_back(file.toStdU16String());
+        return std::nullopt;
+    }
     if (parser.isSet(version))
         parser.showVersion();
-    parser.showHelp();
+    if (parser.isSet(help))
+        parser.showHelp();
+    return exchange(parser.value(exportTo), parser.value(importFrom), parser.isSet(force));
 }

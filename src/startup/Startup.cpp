@@ -2,6 +2,7 @@
 #include "startup/Startup.h"
 
 #include "access_import/JetImport.h"
+#include "exchange/Exchange.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "platform/Platform.h"
@@ -16,12 +17,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -71,8 +75,11 @@ std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &bo
 
 int orlavinMain(int argc, char *argv[])
 {
-    if (argc > 1)
-        return answerCommandLine(argc, argv);
+    std::vector<std::filesystem::path> opened;
+    if (argc > 1) {
+        if (const std::optional<int> status = answerCommandLine(argc, argv, opened))
+            return *status;
+    }
 
     // Without a display Qt would abort, and tell the user to reinstall it.
     if (!platform::displayNamed()) {
@@ -108,6 +115,16 @@ int orlavinMain(int argc, char *argv[])
             return 1;
     }
 
+    // Files a file manager opened with the program: their contacts join the
+    // book before the main window first lists it.
+    for (const std::filesystem::path &file : opened) {
+        try {
+            MsgBox(nullptr, QString::fromStdString(importIntoPhoneBook(Recordset::FileName, file).message()));
+        } catch (const StoreError &error) {
+            MsgBox(nullptr, QString::fromStdString(error.what()));
+        }
+    }
+
     std::unique_ptr<Form1> form1;
     try {
         form1 = std::make_unique<Form1>();
@@ -115,6 +132,11 @@ int orlavinMain(int argc, char *argv[])
         MsgBox(nullptr, QString::fromStdString(error.text().render(translated)));
         return 1;
     }
-    (new frmSplash(form1.get()))->Load();
-    return QApplication::exec();
+    // The splash deletes itself when it closes; the program may end with it
+    // still open, and then it goes with the rest.
+    const QPointer<frmSplash> splash = new frmSplash(form1.get());
+    splash->Load();
+    const int status = QApplication::exec();
+    delete splash;
+    return status;
 }

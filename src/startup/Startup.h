@@ -3,5 +3,7 @@
 
 // The program: opens the phone book in the current directory and shows the
 // splash window over the main window. Given arguments, it only answers them;
-// without a display to show windows on, it says so and ends.
+// given vCard or CSV files, as a file manager opens them with it, it first
+// adds their contacts to the book and says so in a message for each. Without
+// a display to show windows on, it says so and ends.
 int orlavinMain(int argc, char *argv[]);

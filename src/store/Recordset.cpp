@@ -101,13 +101,15 @@ void createPhoneBook(const std::filesystem::path &path)
 
 } // namespace
 
-Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
+Recordset::Recordset(const std::filesystem::path &path, Open open) : m_path(path)
 {
     const Text name = Text::verbatim(quoted(path));
 
     bool created = false;
     switch (detectPhoneFile(path)) {
     case PhoneFileKind::Missing: {
+        if (open == Open::Existing)
+            throw StoreError(text("StoreError", "The phone book %1 does not exist.").arg(name));
         std::error_code ec;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
             throw StoreError(text("StoreError", "The phone book %1 is a link to \"%2\", which does not exist. "
@@ -342,6 +344,65 @@ std::int64_t Recordset::recordCount()
 {
     readWholeKeyset();
     return m_keyset.size();
+}
+
+std::int64_t Recordset::appendAll(const std::function<bool(Contact &)> &next)
+{
+    saveChanges();
+    std::int64_t added = 0;
+    try {
+        // Immediate: a book another program is writing is refused before
+        // anything is read from next.
+        SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+        SQLite::Statement insert(*m_db,
+                                 "INSERT OR ABORT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
+        Contact contact;
+        while (next(contact)) {
+            for (std::size_t i = 0; i < contact.size(); ++i)
+                insert.bindNoCopy(static_cast<int>(i + 1), contact[i]);
+            if (insert.exec() != 1)
+                throw StoreError("The phone book " + quoted(m_path)
+                                 + " refused the contacts: a rule stored in it, such as a trigger, ignored them."
+                                   " Nothing was changed.");
+            insert.reset();
+            ++added;
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception &e) {
+        m_readRow.reset();
+        fail(e, Access::Write);
+    }
+    // The keyset is read anew at the next Requery.
+    m_scannedVersion.reset();
+    return added;
+}
+
+void Recordset::forEach(const std::function<void(const Contact &)> &each) const
+{
+    // With SQLite's own calls, as the keyset is read: a book may hold millions.
+    sqlite3 *db = m_db->getHandle();
+    sqlite3_stmt *statement = nullptr;
+    const std::string sql =
+        "SELECT \"Name\", \"Phone No\", \"Note\" FROM \"TelInfo\" ORDER BY " + m_rowid;
+    int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> scan(statement, sqlite3_finalize);
+    try {
+        if (result != SQLITE_OK)
+            throw SQLite::Exception(db, result);
+        Contact contact;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            for (std::size_t i = 0; i < contact.size(); ++i) {
+                const int column = static_cast<int>(i);
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+                contact[i].assign(text ? text : "", text ? std::size_t(sqlite3_column_bytes(statement, column)) : 0);
+            }
+            each(contact);
+        }
+        if (result != SQLITE_DONE)
+            throw SQLite::Exception(db, result);
+    } catch (const SQLite::Exception &e) {
+        fail(e, Access::Read);
+    }
 }
 
 void Recordset::MoveFirst()

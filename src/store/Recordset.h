@@ -51,11 +51,14 @@ public:
         ChangedElsewhere();
     };
 
+    enum class Open { OrCreate, Existing };
+
     // Opens the phone book, creating it with an empty "TelInfo" when no file
-    // stands at the path. An existing file is only read and written through
-    // the engine, never created over or changed in structure. Throws
-    // StoreError, naming the file and the problem, when it cannot be used.
-    explicit Recordset(const std::filesystem::path &path);
+    // stands at the path, or with Existing refusing to. An existing file is
+    // only read and written through the engine, never created over or changed
+    // in structure. Throws StoreError, naming the file and the problem, when
+    // it cannot be used.
+    explicit Recordset(const std::filesystem::path &path, Open open = Open::OrCreate);
 
     // Re-reads the keyset, so that positions follow the table as it is now.
     // A table no other program has written since the last read is not read
@@ -97,8 +100,16 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
+    // Adds the contacts next gives, until it returns false, after the last
+    // record and in that order, in one transaction: when next or a write
+    // throws, none of them is added. Returns how many were added.
+    std::int64_t appendAll(const std::function<bool(Contact &)> &next);
+    // Calls each with every record, in the cursor's order, as the table holds
+    // them now; pending edits are not part of it.
+    void forEach(const std::function<void(const Contact &)> &each) const;
+
     // A record's three fields, in the order of Field.
-    using Row = std::array<std::string, 3>;
+    using Row = Contact;
 
     // A record as a window was shown it, to come back to: its rowid, which
     // holds while the table's rows are not renumbered, and its fields as read.

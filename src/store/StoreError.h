@@ -15,6 +15,8 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(Text message) : std::runtime_error(message.english()), m_text(std::move(message)) { }
+    // A message that has no translation yet: shown in English in every language.
+    explicit StoreError(const std::string &english) : StoreError(Text::verbatim(english)) { }
 
     const Text &text() const { return m_text; }
 

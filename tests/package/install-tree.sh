@@ -31,7 +31,8 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli refused the 
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 exec_line=$(key Exec)
-[ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not an installed program"
+program=${exec_line%% *} # without the files a file manager gives (%F)
+[ -x "$prefix/bin/$program" ] || fail "Exec=$exec_line is not an installed program"
 icon=$(key Icon)
 for size in 16 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png
@@ -44,10 +45,10 @@ file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "no scalable 
 # default under HOME otherwise. The program runs offscreen and is stopped
 # once its phone book exists.
 home=$work/home
-launcher=$prefix/bin/$exec_line
+launcher=$prefix/bin/$program
 mkdir -p "$home" "$work/elsewhere" "$work/runtime" "$work/links"
 chmod 700 "$work/runtime"
-ln -s "$launcher" "$work/links/$exec_line"
+ln -s "$launcher" "$work/links/$program"
 while IFS='|' read -r setting folder started; do
     pb="$folder/Phone.mdb"
     case="${setting:-XDG_DATA_HOME unset}${started:+, through a link}"
@@ -68,7 +69,7 @@ done <<CASES
 XDG_DATA_HOME=$work/data|$work/data/orlavin
 |$home/.local/share/orlavin
 XDG_DATA_HOME=relative|$home/.local/share/orlavin
-|$home/.local/share/orlavin|$work/links/$exec_line
+|$home/.local/share/orlavin|$work/links/$program
 CASES
 
 # Arguments, with no display: the launcher's own help and the program's
@@ -79,22 +80,22 @@ while IFS='|' read -r args status stdout stderr; do
     # shellcheck disable=SC2086
     (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" timeout 10 "$launcher" $args) \
         >"$work/out" 2>"$work/err" && got=0 || got=$?
-    [ "$got" = "$status" ] || fail "$exec_line $args: exit status $got, not $status: $(cat "$work/err")"
+    [ "$got" = "$status" ] || fail "$program $args: exit status $got, not $status: $(cat "$work/err")"
     for stream in out err; do
         pattern=$stdout
         [ $stream = err ] && pattern=$stderr
         if [ -n "$pattern" ]; then
-            grep -qE -- "$pattern" "$work/$stream" || fail "$exec_line $args: std$stream lacks /$pattern/: $(cat "$work/$stream")"
+            grep -qE -- "$pattern" "$work/$stream" || fail "$program $args: std$stream lacks /$pattern/: $(cat "$work/$stream")"
         else
-            [ ! -s "$work/$stream" ] || fail "$exec_line $args: printed on std$stream: $(cat "$work/$stream")"
+            [ ! -s "$work/$stream" ] || fail "$program $args: printed on std$stream: $(cat "$work/$stream")"
         fi
     done
     case $args in
-    --help | --version) [ ! -e "$home/.local" ] || fail "$exec_line $args made $home/.local" ;;
+    --help | --version) [ ! -e "$home/.local" ] || fail "$program $args made $home/.local" ;;
     esac
     rm -rf "$home/.local"
 done <<CASES
---help|0|^Usage: $exec_line |
+--help|0|^Usage: $program |
 --help|0|^  -v, --version |
 --version|0|^Orlavin [0-9.]+\$|
 --bogus|2||Unknown option 'bogus'
@@ -108,14 +109,14 @@ for dir in /.local /.local/share /.local/share/orlavin; do
     [ -e "$dir" ] || { stray=$dir; break; }
 done
 message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$exec_line" 2>&1 >/dev/null) \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$program" 2>&1 >/dev/null) \
     && fail "without HOME and XDG_DATA_HOME the launcher did not refuse"
 case $message in
 *"neither HOME nor XDG_DATA_HOME is set"*) ;;
 *) fail "without HOME and XDG_DATA_HOME the launcher said: $message" ;;
 esac
 message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin XDG_DATA_HOME=relative QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$exec_line" 2>&1 >/dev/null) \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$program" 2>&1 >/dev/null) \
     && fail "without HOME and with a relative XDG_DATA_HOME the launcher did not refuse"
 case $message in
 *"XDG_DATA_HOME (relative) is not an absolute path and HOME is not set"*) ;;

@@ -2,8 +2,10 @@
 // The program started on an old Access phone book, as at a first start: a
 // window says that the book is being converted while it is, then a message
 // says how it went, and the main window shows the contacts; a damaged book is
-// refused with the program's end, and left as it was. In a folder whose name
-// is not ASCII, as a user's may be.
+// refused with the program's end, and left as it was. Files of contacts opened
+// with the program, as a file manager does, are imported before the main
+// window lists the book, each with a message. In a folder whose name is not
+// ASCII, as a user's may be.
 
 #include "Program.h"
 #include "TestSupport.h"
@@ -18,6 +20,8 @@
 #include <QTimer>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -64,10 +68,10 @@ void watch()
     poll->start(5);
 }
 
-int runProgram()
+int runProgram(std::vector<std::string> arguments = {})
 {
     seen.clear();
-    return runOrlavin();
+    return runOrlavin(std::move(arguments));
 }
 
 // A folder of the scratch folder, made the current one while this lives.
@@ -144,4 +148,25 @@ TEST(StartupConversion, ADamagedAccessBookIsRefusedAndEndsTheProgram)
                            .arg(shown(folder.file("Phone.mdb"))));
     EXPECT_EQ(fileBytes(folder.file("Phone.mdb")), damaged);
     EXPECT_EQ(folder.files(), 1u);
+}
+
+TEST(StartupConversion, FilesOpenedWithTheProgramAreImportedAndToldBeforeTheListIsShown)
+{
+    ScratchDir dir;
+    const Folder folder(dir);
+    makePhoneBook(folder.file("Phone.mdb"), {{"Ann", "1", ""}});
+    std::ofstream(folder.file("Bob.vcf"), std::ios::binary) << "BEGIN:VCARD\r\nFN:Bob\r\nTEL:2\r\nEND:VCARD\r\n";
+    std::ofstream(folder.file("cut.vcf"), std::ios::binary) << "BEGIN:VCARD\r\nFN:Cy\r\n";
+
+    EXPECT_EQ(runProgram({"Bob.vcf", "cut.vcf"}), 0);
+
+    ASSERT_EQ(seen.size(), 5) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("Added 1 contact from \"%1\" to the phone book \"%2\".")
+                           .arg(shown(folder.file("Bob.vcf")), shown(folder.file("Phone.mdb"))));
+    EXPECT_EQ(seen[1], QStringLiteral("\"%1\", line 1: the card that begins on this line has no END:VCARD: the file is "
+                                      "cut short or damaged. Nothing was added to the phone book.")
+                           .arg(shown(folder.file("cut.vcf"))));
+    EXPECT_EQ(seen[2], QStringLiteral("Form1"));
+    EXPECT_EQ(seen[3], QStringLiteral("frmSplash"));
+    EXPECT_EQ(seen[4], QStringLiteral("Ann|Bob"));
 }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 // Every message box the program shows is passed to note, then answered with OK.
 inline void answerMessageBoxes(const std::function<void(const QMessageBox &)> &note)
@@ -20,10 +22,14 @@ inline void answerMessageBoxes(const std::function<void(const QMessageBox &)> &n
     });
 }
 
-// Runs the program as a user starts it: no arguments, in the current folder.
-inline int runOrlavin()
+// Runs the program as a user starts it, in the current folder: with no
+// arguments, or with those given.
+inline int runOrlavin(std::vector<std::string> arguments = {})
 {
-    char name[] = "orlavin";
-    char *argv[] = {name, nullptr};
-    return orlavinMain(1, argv);
+    arguments.insert(arguments.begin(), "orlavin");
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    return orlavinMain(int(arguments.size()), argv.data());
 }

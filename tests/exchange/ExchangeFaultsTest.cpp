@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An import into a book that cannot take it, or killed at any moment, adds
+// all of its contacts or none; an export only reads the book.
+
+#include "FaultHelpers.h"
+#include "TestSupport.h"
+#include "exchange/Exchange.h"
+#include "store/Recordset.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<Row> Before = {{"Ann", "123", "first"}, {"Bob", "456", ""}};
+
+std::string importMessage(const fs::path &book, const fs::path &file)
+{
+    try {
+        return importIntoPhoneBook(book, file).message();
+    } catch (const StoreError &error) {
+        return error.what();
+    }
+}
+
+void writeCards(const fs::path &file, int count)
+{
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < count; ++i)
+        out << "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Card " << i << "\r\nTEL:" << i << "\r\nEND:VCARD\r\n";
+}
+
+} // namespace
+
+TEST(ExchangeFaults, AReadOnlyBookExportsAndTakesNothingIn)
+{
+    ScratchDir dir;
+    const fs::path book = dir.file(Recordset::FileName);
+    makePhoneBook(book, Before);
+    writeCards("cards.vcf", 3);
+    const Immutable readOnly(book);
+    if (!readOnly.skipReason().empty())
+        GTEST_SKIP() << "Not checked, the file cannot be made read-only for root: " << readOnly.skipReason();
+    const std::string bytes = fileBytes(book);
+
+    EXPECT_EQ(exportPhoneBook(book, "out.csv", false).contacts, 2);
+    EXPECT_EQ(importMessage(book, "cards.vcf"), "The phone book \"" + book.string()
+                                                    + "\" is read-only. The change was not saved."
+                                                      " Nothing was added to the phone book.");
+    EXPECT_EQ(fileBytes(book), bytes);
+}
+
+TEST(ExchangeFaults, ABookAnotherProgramWritesExportsAndTakesNothingIn)
+{
+    ScratchDir dir;
+    const fs::path book = dir.file(Recordset::FileName);
+    makePhoneBook(book, Before);
+    writeCards("cards.vcf", 3);
+    std::string message;
+    {
+        const HoldingProcess other([&](const std::function<void()> &hold) {
+            SQLite::Database db(book.string(), SQLite::OPEN_READWRITE);
+            db.exec("BEGIN IMMEDIATE");
+            hold();
+        });
+        EXPECT_EQ(exportPhoneBook(book, "out.vcf", false).contacts, 2);
+        message = importMessage(book, "cards.vcf");
+    }
+    EXPECT_EQ(message, "Another program is using the phone book \"" + book.string()
+                           + "\". The change was not saved. Please try again. Nothing was added to the phone book.");
+    EXPECT_EQ(readPhoneBook(book), Before);
+}
+
+// The program, importing 100,000 cards, killed with SIGKILL after a random
+// wait; the seed (ORLAVIN_KILL_SEED, or a fixed one) replays a failing run.
+TEST(ExchangeFaults, AnImportKilledAtAnyMomentAddsAllOrNone)
+{
+    constexpr int Cards = 100000;
+    const char *given = std::getenv("ORLAVIN_KILL_SEED");
+    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : 20261226u;
+    SCOPED_TRACE("ORLAVIN_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    ScratchDir dir;
+    const fs::path cards = dir.file("cards.vcf");
+    writeCards(cards, Cards);
+    const fs::path book = dir.file(Recordset::FileName);
+    const auto import = [&](QProcess &program) {
+        program.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+        program.start(QStringLiteral(ORLAVIN_PROGRAM), {QStringLiteral("--import"), QString::fromStdString(cards.string())});
+        return program.waitForStarted();
+    };
+
+    // One whole import sets the range of the kills: from at once to past its end.
+    makePhoneBook(book, Before);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QProcess whole;
+        ASSERT_TRUE(import(whole));
+        ASSERT_TRUE(whole.waitForFinished(120000));
+        ASSERT_EQ(whole.exitCode(), 0) << whole.readAllStandardError().toStdString();
+    }
+    const auto span = std::max<qint64>(clock.elapsed() * 6 / 5, 1);
+    ASSERT_EQ(readPhoneBook(book).size(), Before.size() + Cards);
+
+    int none = 0, all = 0;
+    for (int round = 0; round < 12; ++round) {
+        fs::remove(book);
+        fs::remove(dir.file("Phone.mdb-journal"));
+        makePhoneBook(book, Before);
+        const auto wait = std::chrono::milliseconds(random() % span);
+        SCOPED_TRACE("killed after " + std::to_string(wait.count()) + " ms");
+        {
+            QProcess program;
+            ASSERT_TRUE(import(program));
+            std::this_thread::sleep_for(wait);
+            program.kill();
+            program.waitForFinished();
+        }
+        // An export, the first to open the book again, reads it whole.
+        const std::int64_t exported = exportPhoneBook(book, dir.file("after.csv"), true).contacts;
+        EXPECT_TRUE(exported == 2 || exported == 2 + Cards) << exported;
+        {
+            SQLite::Database db(book.string(), SQLite::OPEN_READWRITE);
+            EXPECT_EQ(db.execAndGet("PRAGMA integrity_check").getString(), "ok");
+        }
+        const std::vector<Row> rows = readPhoneBook(book);
+        if (rows == Before) {
+            ++none;
+            continue;
+        }
+        ASSERT_EQ(rows.size(), Before.size() + Cards);
+        EXPECT_EQ(std::vector<Row>(rows.begin(), rows.begin() + 2), Before);
+        for (const int i : {0, Cards / 2, Cards - 1})
+            EXPECT_EQ(rows[std::size_t(2 + i)], (Row{"Card " + std::to_string(i), std::to_string(i), ""}));
+        ++all;
+    }
+    std::cout << none << " imports were killed before their end, " << all << " after it\n";
+    EXPECT_GT(none, 0);
+}
