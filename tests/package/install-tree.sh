@@ -5,8 +5,9 @@
 # there: the validators accept the menu entry and the metainfo, the entry's
 # program and icon exist, the icon in each size folder has that size and the
 # scalable one is an SVG, and the menu entry's launcher starts the program in
-# its data folder. The installed program converts ACCESS_BOOK, an old Access
-# phone book, with the reader installed beside it.
+# its data folder. The installed programs are stripped, and the installed
+# program converts ACCESS_BOOK, an old Access phone book, with the reader
+# installed beside it.
 set -euo pipefail
 build=$1 access_book=$2
 
@@ -17,7 +18,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# As the README has it: stripped, as a package has its programs.
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 id=org.orlavin.Orlavin
 entry=$prefix/share/applications/$id.desktop
@@ -88,6 +90,9 @@ fi
 
 # The reader of Access files, found from the installed program.
 [ -x "$prefix/libexec/orlavin/orlavin-jet-reader" ] || fail "the Access reader is not installed in libexec/orlavin"
+for program in "$prefix/bin/orlavin" "$prefix/libexec/orlavin/orlavin-jet-reader"; do
+    file "$program" | grep -q ', stripped$' || fail "$program is installed with its debugging information"
+done
 if [ -f "$access_book" ]; then
     mkdir -p "$work/access"
     cp "$access_book" "$work/access/Phone.mdb"
