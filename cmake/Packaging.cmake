@@ -69,6 +69,7 @@ add_custom_command(OUTPUT ${generated}/changelog.Debian.gz
                    WORKING_DIRECTORY ${generated} VERBATIM)
 add_custom_target(orlavin_compressed_changelog ALL DEPENDS ${generated}/changelog.Debian.gz)
 install(FILES debian/copyright ${generated}/changelog.Debian.gz DESTINATION ${docdir})
+install(FILES debian/orlavin.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orlavin)
 
 file(READ ${PROJECT_SOURCE_DIR}/debian/control control)
 # control_field(NAME VAR): the value of the field NAME, with its continuation

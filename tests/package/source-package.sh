@@ -39,7 +39,7 @@ in_root --user builder sh -c "cd /home/builder/orlavin-$upstream && dpkg-buildpa
     || fail "dpkg-buildpackage failed"
 cp "$work/log" "$work/build.log"
 echo "dpkg-buildpackage with the tests took $((SECONDS - start)) s"
-grep -E '^[0-9]+% tests passed|^The following tests did not run' -A 30 "$work/build.log" | grep -v '^$' || true
+grep -E '% tests passed|\((Skipped|Not Run|Failed)\)$' "$work/build.log" || true
 changes=$root/home/builder/orlavin_${version}_$(dpkg --print-architecture).changes
 [ -f "$changes" ] || { fail "dpkg-buildpackage wrote no $changes"; exit 1; }
 
@@ -63,7 +63,7 @@ fi
 in_root apt-get install -y -q --no-install-recommends autopkgtest
 status=0
 in_root autopkgtest --env=ORLAVIN_JET_FIXTURES=/tmp/fixtures "${changes#"$root"}" -- null >/dev/null || status=$?
-grep -E '^[a-z-]+[0-9]* +(PASS|FAIL|SKIP)' "$work/log" || true
+grep -E '^[a-z-]+[0-9]* +(PASS|FAIL|SKIP)' "$work/log" | awk '!seen[$0]++' || true
 case $status in
 0) ;;
 2) [ -f "$access_book" ] && fail "autopkgtest skipped a test" ;;
