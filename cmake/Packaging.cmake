@@ -41,17 +41,21 @@ install(FILES resources/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hico
 
 # The manual page, one for both programs, names the reader's installed path,
 # so it is made when it is installed, for the prefix it is installed under
-# (the package's is /usr). Debian keeps it and the changelog compressed (gzip
-# -n: no name or time stamp, so builds are identical).
+# (the package's is /usr), in a folder of that prefix's own, since installs
+# to several prefixes may run at once. Debian keeps it and the changelog
+# compressed (gzip -n: no name or time stamp, so builds are identical).
 install(CODE "
     set(PROJECT_VERSION ${PROJECT_VERSION})
     set(PROJECT_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
     set(ORLAVIN_MAINTAINER_EMAIL ${ORLAVIN_MAINTAINER_EMAIL})
     set(CMAKE_INSTALL_FULL_LIBEXECDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}\")
-    configure_file(${PROJECT_SOURCE_DIR}/docs/man/orlavin.1.in ${generated}/orlavin.1 @ONLY)
-    execute_process(COMMAND gzip -9nf orlavin.1 WORKING_DIRECTORY ${generated} COMMAND_ERROR_IS_FATAL ANY)")
+    string(MD5 prefix \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(page ${generated}/man-\${prefix}/orlavin.1)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/orlavin.1.in \${page} @ONLY)
+    execute_process(COMMAND gzip -9nf \${page} COMMAND_ERROR_IS_FATAL ANY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\" TYPE FILE FILES \${page}.gz)")
 file(CREATE_LINK orlavin.1.gz ${generated}/orlavin-desktop.1.gz SYMBOLIC)
-install(FILES ${generated}/orlavin.1.gz ${generated}/orlavin-desktop.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${generated}/orlavin-desktop.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The package is described, and its changelog and copyright file are, as in
 # its Debian source; the changelog also gives its version and the time stamp
