@@ -52,7 +52,7 @@ mount --bind "$fresh_root_cache" "$root/root/.cache/orlavin"
 env=(/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root)
 echo "Running the README's \"Installing\" in a fresh root ($(git -C "$repo" rev-parse --short HEAD)) ..."
 # apt asks before it installs; the answer is yes.
-yes | chroot "$root" "${env[@]}" /bin/bash /build/readme-install.sh >"$root/build/readme-install.log" 2>&1 &
+chroot "$root" "${env[@]}" /bin/bash /build/readme-install.sh < <(yes) >"$root/build/readme-install.log" 2>&1 &
 child=$!
 status=0
 wait "$child" || status=$?
