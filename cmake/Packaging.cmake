@@ -26,8 +26,14 @@ foreach(program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orlavin>
                             COMMAND_ERROR_IS_FATAL ANY)
         endif()")
 endforeach()
-# The menu entry starts the program through this, in its data folder.
-install(PROGRAMS desktop/orlavin-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The menu entry starts the program through this, in its data folder. It
+# names the program by its installed path, which is known only when the
+# installation is made (the package's prefix, or one given to cmake --install).
+install(CODE "
+    set(ORLAVIN_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:orlavin>\")
+    set(launcher \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/orlavin-desktop\")
+    message(STATUS \"Installing: \${launcher}\")
+    configure_file(\"${PROJECT_SOURCE_DIR}/desktop/orlavin-desktop.in\" \"\${launcher}\" @ONLY)")
 install(FILES desktop/${ORLAVIN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(desktop/${ORLAVIN_APP_ID}.metainfo.xml.in ${generated}/${ORLAVIN_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${generated}/${ORLAVIN_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -1,7 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Orlavin and takes the screenshots in docs/screenshots/ under Xvfb,
-# with openbox drawing the window frames, from a small sample phone book.
+# with openbox drawing the window frames, from a small sample phone book; the
+# same again under GTK's dark theme in docs/screenshots/dark/, and at twice
+# the scale, as on a high-density screen, in docs/screenshots/hidpi/.
 # With --wine it builds the Windows program instead (scripts/build-windows.sh
 # has what that needs) and takes its main window under Wine,
 # docs/screenshots/main-window-wine.png. Run it again whenever a window
@@ -29,6 +31,17 @@ shoot() {
         return 1
     }
     grab() { /usr/bin/import -window "$1" -frame "$out/$2.png"; }
+    # The screen where window $1 and its frame are: with a menu open over
+    # it, which is a window of its own.
+    grab_screen() {
+        local frame=$1 tree geometry
+        while tree=$(xwininfo -tree -id "$frame") && [[ $tree != *"Parent window id: "*"(the root window)"* ]]; do
+            frame=$(awk '/Parent window id:/ { print $4 }' <<<"$tree")
+        done
+        geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+            /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
+        /usr/bin/import -window root -crop "$geometry" "$out/$2.png"
+    }
 
     "$program" 2>/dev/null &
     pid=$!
@@ -39,6 +52,12 @@ shoot() {
     xdotool key Down
     sleep 0.5
     grab "$main" main-window
+
+    xdotool key alt+f
+    sleep 1
+    grab_screen "$main" file-menu
+    xdotool key Escape
+    sleep 0.5
 
     xdotool key ctrl+m
     window=$(next_window "$main")
@@ -99,7 +118,7 @@ fi
 
 wine_mode=false
 [ "${1:-}" = --wine ] && wine_mode=true
-need_packages $build_packages xvfb openbox x11-utils xdotool imagemagick
+need_packages $build_packages xvfb openbox x11-utils xdotool imagemagick qt6-gtk-platformtheme
 if $wine_mode; then
     need_packages wine wine64 fonts-wine
     "$repo/scripts/build-windows.sh" >/dev/null
@@ -120,6 +139,15 @@ with sqlite3.connect(sys.argv[1]) as db:
         ("Dave Example", "555-0150 555-0151 555-0152", "Plumber, call before 8"),
     ])
 PY
+# take OUTDIR [VARIABLE=VALUE...]: one set, the program run with those
+# variables.
+take() {
+    local out=$1
+    shift
+    mkdir -p "$out"
+    "$repo/tests/x11/with-xvfb.sh" --wm env "$@" "$repo/scripts/screenshots.sh" --on-display \
+        "$repo/build-release/src/orlavin" "$out"
+}
 mkdir -p "$repo/docs/screenshots"
 cd "$book"
 if $wine_mode; then
@@ -127,6 +155,8 @@ if $wine_mode; then
         "$repo/build-windows/installer-stage/Orlavin.exe" "$repo/docs/screenshots"
     echo "Screenshot written to docs/screenshots/main-window-wine.png"
 else
-    "$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/screenshots.sh" --on-display "$repo/build-release/src/orlavin" "$repo/docs/screenshots"
-    echo "Screenshots written to docs/screenshots/"
+    take "$repo/docs/screenshots"
+    take "$repo/docs/screenshots/dark" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    take "$repo/docs/screenshots/hidpi" QT_SCALE_FACTOR=2
+    echo "Screenshots written to docs/screenshots/, docs/screenshots/dark/ and docs/screenshots/hidpi/"
 fi

@@ -67,7 +67,7 @@ frmAbout::frmAbout(QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Quorvel"));
     setFixedSize(twipsSize(5730, 4350));
-    fill(this, 0x8000000A);
+    lightFace(this, 0x8000000A);
 
     // The shadow first, so that the title lies over all of it but its lower
     // and right edges.
@@ -94,7 +94,7 @@ frmAbout::frmAbout(QWidget *owner)
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/orlavin/about.gif")));
+    picIcon->setPixmap(picture(QStringLiteral(":/orlavin/about.gif"), this));
     picIcon->setGeometry(twipsRect(4200, 240, 1410, 1635));
     picIcon->resize(picIcon->sizeHint());
 

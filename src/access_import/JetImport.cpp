@@ -589,11 +589,15 @@ fs::path installedJetReader()
 
 std::optional<JetImportReport> convertJetPhoneBook(const fs::path &phoneMdb, const JetImportOptions &options)
 {
+    // Whatever was written is gone again by the time an exception gets here.
     try {
         return convert(phoneMdb, options);
+    } catch (const StoreError &) {
+        throw;
     } catch (const std::bad_alloc &) {
-        // Whatever was written is gone again by now.
         throw StoreError("There is not enough memory to bring the phone book " + quoted(phoneMdb)
                          + " over from the old Access format." + LeftAsItIs);
+    } catch (const std::exception &error) {
+        NotConverted(phoneMdb).because(error.what());
     }
 }

@@ -45,7 +45,8 @@ std::filesystem::path installedJetReader();
 
 struct JetImportOptions {
     // Called after each step. Whatever it throws makes the conversion fail at
-    // that point, as a failure of the step would, and is passed on.
+    // that point, as a failure of the step would: a StoreError is passed on,
+    // anything else told in one.
     std::function<void(JetImportStep)> afterStep;
     // Called as the contacts are read and as they are written.
     std::function<void(const JetImportProgress &)> progress;

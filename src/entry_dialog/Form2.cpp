@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::uint32_t ButtonFace = 0x8000000F;
+
 QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geometry, const QFont &font)
 {
     auto *label = new QLabel(QString::fromLatin1(caption), parent);
@@ -32,8 +34,9 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    setWindowIcon(programIcon());
     setFixedSize(twipsSize(3750, 3450));
+    lightFace(this, ButtonFace);
 
     Label3 = label(this, "Label3", "Enter Information:", twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
     QPalette heading = Label3->palette();

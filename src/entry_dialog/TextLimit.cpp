@@ -21,6 +21,16 @@ qsizetype leadingCharacters(const QString &text, int n)
     return finder.position();
 }
 
+// The characters of text as a person counts them.
+int characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
 } // namespace
 
 TextLimit::TextLimit(QLineEdit *edit, int characters) : QObject(edit), m_line(edit), m_limit(characters)
@@ -34,15 +44,6 @@ TextLimit::TextLimit(QPlainTextEdit *edit, int characters) : QObject(edit), m_pl
         if (!m_loading)
             edited(m_plain->toPlainText());
     });
-}
-
-int TextLimit::characterCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
 }
 
 void TextLimit::setText(const QString &text)

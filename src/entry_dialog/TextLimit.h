@@ -21,8 +21,6 @@ public:
 
     void setText(const QString &text);
 
-    static int characterCount(const QString &text);
-
 private:
     // Cuts what an edit inserted to fit, keeping the rest of the text.
     void edited(const QString &text);

@@ -54,7 +54,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orlavin"));
-    setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    setWindowIcon(programIcon());
 
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -88,6 +88,9 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     File = menuBar()->addMenu(QStringLiteral("&File"));
     File->setObjectName(QStringLiteral("File"));
     File->setSeparatorsCollapsible(false);
+    // A caption of "-" makes a separator: a plain line. It keeps no text, which
+    // the styles would draw beside the line as a section title and screen
+    // readers would read out.
     const std::array<std::pair<const char *, QKeySequence>, 6> entries{{
         {"Add", QKeySequence(Qt::CTRL | Qt::Key_A)},
         {"Delete", QKeySequence(Qt::CTRL | Qt::Key_D)},
@@ -98,8 +101,9 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     }};
     for (int i = 0; i < int(entries.size()); ++i) {
         const auto &[caption, keys] = entries[std::size_t(i)];
-        QAction *action = File->addAction(QString::fromLatin1(caption));
-        action->setSeparator(std::string_view(caption) == "-");
+        const bool separator = std::string_view(caption) == "-";
+        QAction *action = File->addAction(separator ? QString() : QString::fromLatin1(caption));
+        action->setSeparator(separator);
         action->setShortcut(keys);
         action->setObjectName(QStringLiteral("mnuFile%1").arg(i));
         connect(action, &QAction::triggered, this, [this, i] { mnuFile_Click(i); });

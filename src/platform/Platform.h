@@ -190,6 +190,12 @@ private:
     std::intptr_t m_handle;
 };
 
+// Whether the environment names a graphical display for the windows to open
+// on: X11 and Wayland desktops say where theirs is (DISPLAY, WAYLAND_DISPLAY),
+// or Qt is told another way to show windows (QT_QPA_PLATFORM). Windows always
+// has its desktop.
+bool displayNamed();
+
 // Removes a variable from the environment of this program.
 void unsetEnvironmentVariable(const char *name);
 

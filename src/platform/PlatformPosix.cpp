@@ -450,6 +450,16 @@ bool ReportOutput::write(const char *data, std::size_t size)
     return true;
 }
 
+bool displayNamed()
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
 void unsetEnvironmentVariable(const char *name)
 {
     ::unsetenv(name);

@@ -482,6 +482,11 @@ std::optional<std::string> codePageToUtf8(unsigned codePage, std::string_view by
     return out;
 }
 
+bool displayNamed()
+{
+    return true;
+}
+
 void unsetEnvironmentVariable(const char *name)
 {
     // The C library keeps its own copy, which is what libraries read;

@@ -12,7 +12,7 @@ ActivationWatcher::ActivationWatcher(QWidget *window) : QObject(window), m_windo
 
 void ActivationWatcher::focusWindowChanged(QWindow *focus)
 {
-    if (focus && focus->modality() != Qt::NonModal)
+    if (focus && (focus->modality() != Qt::NonModal || focus->type() == Qt::Popup))
         return;
     const bool mine = focus && focus == m_window->windowHandle();
     // A window that another application took the focus from reports no focus

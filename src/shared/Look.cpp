@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/Look.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -10,17 +11,25 @@
 QColor colour(std::uint32_t value)
 {
     if (value & 0x80000000u) {
-        const QPalette palette = QApplication::palette();
         switch (value & 0xFF) {
         case 7: // menu text
-            return palette.color(QPalette::WindowText);
-        case 10: // active window border
-            return palette.color(QPalette::Button);
-        default:
-            return palette.color(QPalette::Window);
+            return Qt::black;
+        default: // the faces of windows and buttons, and their borders
+            // The light grey of Windows' standard scheme. The darker grey of
+            // its classic scheme would leave the About box's dark red warning
+            // at a contrast of 3.6:1, too little for small text.
+            return QColor(0xF0, 0xF0, 0xF0);
         }
     }
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+void lightFace(QWidget *window, std::uint32_t face)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour(face));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    window->setPalette(palette);
 }
 
 QFont sansFont(double pointSize, bool bold)
@@ -32,6 +41,21 @@ QFont sansFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/orlavin/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QPixmap picture(const QString &path, const QWidget *widget)
+{
+    // QIcon looks for the denser drawing when the screens are dense, and
+    // hands out whichever suits the ratio asked for.
+    return QIcon(path).pixmap(QImageReader(path).size(), widget->devicePixelRatioF());
 }
 
 void centreOnScreen(QWidget *window)

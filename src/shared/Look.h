@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QSize>
 
@@ -28,12 +30,26 @@ inline QSize twipsSize(int width, int height)
 }
 
 // Colours are 0x00BBGGRR; with the top bit set the low byte names a system
-// colour by its index, taken from the application palette.
+// colour by its index. System colours are those of the light scheme, whatever
+// the desktop's theme: the fixed colours beside them were chosen for a light
+// face and black text, and a dark theme would leave them unreadable.
 QColor colour(std::uint32_t value);
+
+// Gives a window whose texts have fixed colours the face they were chosen
+// for, a system colour, and black for the texts that have none. Its text
+// boxes and buttons keep the theme's colours.
+void lightFace(QWidget *window, std::uint32_t face);
 
 // The dialog font at a point size: the classic sans serif where installed,
 // else a face of about its width so that captions keep inside their boxes.
 QFont sansFont(double pointSize, bool bold = false);
+
+// The window icon, drawn for each size a window system asks, up to 256.
+QIcon programIcon();
+
+// The picture at path as widget's screen shows it best: where the screen has
+// twice the density, the drawing of twice the size beside it (name@2x.ext).
+QPixmap picture(const QString &path, const QWidget *widget);
 
 // Places a top-level window in the middle of the screen, its frame included
 // where the window system tells it before the window is shown (Windows does,

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
+class QMessageBox;
 class QString;
 class QWidget;
 
@@ -11,3 +14,8 @@ inline constexpr const char *AppTitle = "Orlavin";
 // application title as caption. When it closes, the window that showed it is
 // active again.
 void MsgBox(QWidget *parent, const QString &text);
+
+// For tests, which stand in for the user: answer is called with each box as
+// soon as it is shown, and closes it. An empty function leaves the boxes to
+// the user again.
+void setMsgBoxAnswer(std::function<void(QMessageBox &)> answer);

@@ -4,6 +4,8 @@
 #include "access_import/JetImport.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
+#include "platform/Platform.h"
+#include "shared/Look.h"
 #include "shared/MsgBox.h"
 #include "startup/CommandLine.h"
 #include "startup/ConversionWindow.h"
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QEventLoop>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +53,9 @@ std::pair<std::string, bool> convertWithProgress(const std::filesystem::path &bo
             const std::optional<JetImportReport> report = convertJetPhoneBook(book, options);
             // Nothing to say when the file turned out to be another by now.
             outcome = {report ? report->message() : std::string(), false};
-        } catch (const StoreError &error) {
+        } catch (const std::exception &error) {
+            // The conversion tells its failures in a StoreError; this keeps
+            // anything else from ending the program on this thread.
             outcome = {error.what(), true};
         }
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -67,12 +72,23 @@ int orlavinMain(int argc, char *argv[])
     if (argc > 1)
         return answerCommandLine(argc, argv);
 
+    // Without a display Qt would abort, and tell the user to reinstall it.
+    if (!platform::displayNamed()) {
+        std::fprintf(stderr,
+                     "%s: Orlavin needs a graphical desktop to show its windows, and none is named.\n"
+                     "Start it in a desktop session, or over ssh with X forwarding (ssh -X). The display\n"
+                     "is named by DISPLAY (X11) or WAYLAND_DISPLAY (Wayland); QT_QPA_PLATFORM chooses\n"
+                     "another way to show the windows, such as QT_QPA_PLATFORM=vnc.\n",
+                     argv[0]);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(AppTitle));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orlavin.Orlavin"));
     QAccessible::installFactory(dialogWindow);
     QAccessible::installFactory(accessibleDetailsPane);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orlavin/icon.png")));
+    QApplication::setWindowIcon(programIcon());
 
     // A phone book in the old Access format becomes one of ours first.
     if (isJetPhoneBook(Recordset::FileName)) {

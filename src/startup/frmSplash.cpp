@@ -21,7 +21,7 @@ frmSplash::frmSplash(QWidget *mainWindow)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(twipsRect(0, 0, 6480, 3240));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/orlavin/splash.jpg")));
+    Image1->setPixmap(picture(QStringLiteral(":/orlavin/splash.jpg"), this));
     Image1->setScaledContents(true);
     Image1->installEventFilter(this);
 

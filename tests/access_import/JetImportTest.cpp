@@ -827,6 +827,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{"FailureAfterTheCheck", JetImportStep::Checked, failure, "injected failure"},
                     Interruption{"FailureWithTheOriginalKeptAside", JetImportStep::OriginalMoved, failure,
                                  "injected failure"},
+                    Interruption{"AFailureOfAnotherKind", JetImportStep::Written,
+                                 [](const ScratchDir &) { throw std::logic_error("an unforeseen failure"); },
+                                 "could not be brought over to this program: an unforeseen failure."},
                     Interruption{"NewFileChangedBeforeItIsReadBack", JetImportStep::Written,
                                  [](const ScratchDir &dir) {
                                      SQLite::Database(utf8(dir.file("Phone.mdb.converting")),
@@ -855,6 +858,29 @@ TEST(JetImport, ThePhoneBookNameNeverStandsEmptyWhileTheFilesChangePlaces)
     EXPECT_TRUE(watched) << "the files were watched with the original kept aside";
     EXPECT_EQ(detectPhoneFile(dir.file(Book)), PhoneFileKind::SQLite);
     EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+}
+
+TEST(JetImport, ASecondCopyOfTheProgramDoesNotConvertTheBookBeingConverted)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    JetImportOptions first;
+    std::string second;
+    first.afterStep = [&](JetImportStep step) {
+        if (step != JetImportStep::Read)
+            return;
+        try {
+            convertJetPhoneBook(Book);
+        } catch (const StoreError &error) {
+            second = error.what();
+        }
+        EXPECT_EQ(fileBytes(dir.file(Book)), original);
+    };
+    ASSERT_TRUE(convertJetPhoneBook(Book, first));
+    EXPECT_NE(second.find("by another copy of Orlavin"), std::string::npos) << second;
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
+    EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
 }
 
 TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart)

@@ -36,6 +36,7 @@ private slots:
     void eachActivationRefillsTheDialogFromTheEditState();
     void typingAndPastingStopAtTheLimits_data();
     void typingAndPastingStopAtTheLimits();
+    void whatWasTypedUpToTheLimitCanBeUndone();
     void modifyFollowsThePositionWhenTheTableShrinks();
     void modifyOfAPositionNoLongerThereWritesNothing();
     void unchangedValuesAreWrittenBackByteForByte();
@@ -236,6 +237,17 @@ void Form2Test::typingAndPastingStopAtTheLimits()
     }
     QCOMPARE(line ? line->text() : note()->toPlainText(), expected);
     QCOMPARE(line ? line->cursorPosition() : note()->textCursor().position(), cursor);
+}
+
+void Form2Test::whatWasTypedUpToTheLimitCanBeUndone()
+{
+    QVERIFY(h->open(Book));
+    QVERIFY(openDialog(Qt::Key_A));
+    name()->setFocus();
+    type(name(), QString(21, QLatin1Char('a')));
+    QCOMPARE(name()->text(), QString(21, QLatin1Char('a')));
+    QTest::keyClick(name(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(name()->text(), QString());
 }
 
 void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()

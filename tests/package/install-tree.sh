@@ -5,9 +5,10 @@
 # there: the validators accept the menu entry and the metainfo, the entry's
 # program and icon exist, the icon in each size folder has that size and the
 # scalable one is an SVG, and the menu entry's launcher starts the program in
-# its data folder. The installed programs are stripped, and the installed
-# program converts ACCESS_BOOK, an old Access phone book, with the reader
-# installed beside it.
+# its data folder, also through a link to it in another folder, passes its
+# arguments on and answers --help and --version without making that folder.
+# The installed programs are stripped, and the installed program converts
+# ACCESS_BOOK, an old Access phone book, with the reader installed beside it.
 set -euo pipefail
 build=$1 access_book=$2
 
@@ -45,13 +46,15 @@ file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "no scalable 
 # default under HOME otherwise. The program runs offscreen and is stopped
 # once its phone book exists.
 home=$work/home
-mkdir -p "$home" "$work/elsewhere" "$work/runtime"
+launcher=$prefix/bin/$exec_line
+mkdir -p "$home" "$work/elsewhere" "$work/runtime" "$work/links"
 chmod 700 "$work/runtime"
-while IFS='|' read -r setting folder; do
+ln -s "$launcher" "$work/links/$exec_line"
+while IFS='|' read -r setting folder started; do
     pb="$folder/Phone.mdb"
-    case=${setting:-XDG_DATA_HOME unset}
+    case="${setting:-XDG_DATA_HOME unset}${started:+, through a link}"
     (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" $setting \
-        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/$exec_line") >/dev/null 2>&1 &
+        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "${started:-$launcher}") >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 100); do
         [ -e "$pb" ] && break
@@ -67,6 +70,37 @@ done <<CASES
 XDG_DATA_HOME=$work/data|$work/data/orlavin
 |$home/.local/share/orlavin
 XDG_DATA_HOME=relative|$home/.local/share/orlavin
+|$home/.local/share/orlavin|$work/links/$exec_line
+CASES
+
+# Arguments, with no display: the launcher's own help and the program's
+# version come before any folder is made; anything else goes on to the
+# program, which answers it. An empty pattern: nothing is printed there.
+while IFS='|' read -r args status stdout stderr; do
+    # $args is split into the arguments on purpose.
+    # shellcheck disable=SC2086
+    (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" timeout 10 "$launcher" $args) \
+        >"$work/out" 2>"$work/err" && got=0 || got=$?
+    [ "$got" = "$status" ] || fail "$exec_line $args: exit status $got, not $status: $(cat "$work/err")"
+    for stream in out err; do
+        pattern=$stdout
+        [ $stream = err ] && pattern=$stderr
+        if [ -n "$pattern" ]; then
+            grep -qE -- "$pattern" "$work/$stream" || fail "$exec_line $args: std$stream lacks /$pattern/: $(cat "$work/$stream")"
+        else
+            [ ! -s "$work/$stream" ] || fail "$exec_line $args: printed on std$stream: $(cat "$work/$stream")"
+        fi
+    done
+    case $args in
+    --help | --version) [ ! -e "$home/.local" ] || fail "$exec_line $args made $home/.local" ;;
+    esac
+    rm -rf "$home/.local"
+done <<CASES
+--help|0|^Usage: $exec_line |
+--help|0|^  -v, --version |
+--version|0|^Orlavin [0-9.]+\$|
+--bogus|2||Unknown option 'bogus'
+|1||needs a graphical desktop
 CASES
 
 # With neither HOME nor XDG_DATA_HOME there is no data folder: the launcher
@@ -81,6 +115,13 @@ message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offs
 case $message in
 *"neither HOME nor XDG_DATA_HOME is set"*) ;;
 *) fail "without HOME and XDG_DATA_HOME the launcher said: $message" ;;
+esac
+message=$(cd "$work/elsewhere" && env -i PATH=/usr/bin:/bin XDG_DATA_HOME=relative QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$work/runtime" timeout 10 "$prefix/bin/$exec_line" 2>&1 >/dev/null) \
+    && fail "without HOME and with a relative XDG_DATA_HOME the launcher did not refuse"
+case $message in
+*"XDG_DATA_HOME (relative) is not an absolute path and HOME is not set"*) ;;
+*) fail "without HOME and with a relative XDG_DATA_HOME the launcher said: $message" ;;
 esac
 if [ -n "$stray" ] && [ -e /.local/share/orlavin ]; then
     fail "without HOME and XDG_DATA_HOME the launcher made /.local/share/orlavin"

@@ -5,8 +5,8 @@
 // refused with the program's end, and left as it was. In a folder whose name
 // is not ASCII, as a user's may be.
 
+#include "Program.h"
 #include "TestSupport.h"
-#include "startup/Startup.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <fstream>
@@ -49,13 +48,9 @@ protected:
 void watch()
 {
     QCoreApplication::instance()->installEventFilter(new Watcher(QCoreApplication::instance()));
+    answerMessageBoxes([](const QMessageBox &box) { seen << box.text(); });
     auto *poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
-            seen << box->text();
-            box->button(QMessageBox::Ok)->click();
-            return;
-        }
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() != QLatin1String("Form1") || !window->isVisible())
                 continue;
@@ -72,9 +67,7 @@ void watch()
 int runProgram()
 {
     seen.clear();
-    char name[] = "orlavin";
-    char *argv[] = {name, nullptr};
-    return orlavinMain(1, argv);
+    return runOrlavin();
 }
 
 // A folder of the scratch folder, made the current one while this lives.

@@ -3,8 +3,8 @@
 // box, ends with a failure status once the box is closed, and leaves the file
 // as it was.
 
+#include "Program.h"
 #include "TestSupport.h"
-#include "startup/Startup.h"
 #include "store/Recordset.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -12,8 +12,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <fstream>
 #include <functional>
@@ -24,31 +22,21 @@ namespace {
 
 QStringList shownMessages;
 
-// Each application the program makes answers its message boxes with OK.
-void answerMessageBoxes()
+// Every message box is noted with its caption and answered with OK.
+void answerWithOk()
 {
-    auto *poll = new QTimer(QCoreApplication::instance());
-    QObject::connect(poll, &QTimer::timeout, [] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        shownMessages << box->windowTitle() + ": " + box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll->start(5);
+    answerMessageBoxes([](const QMessageBox &box) { shownMessages << box.windowTitle() + ": " + box.text(); });
 }
 
 int runProgram()
 {
     shownMessages.clear();
-    char name[] = "orlavin";
-    char *argv[] = {name, nullptr};
-    return orlavinMain(1, argv);
+    return runOrlavin();
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(answerMessageBoxes)
+Q_COREAPP_STARTUP_FUNCTION(answerWithOk)
 
 TEST(StartupFaults, ABookThatCannotBeUsedIsToldAndEndsTheProgram)
 {

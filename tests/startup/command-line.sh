@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # command-line.sh PROGRAM VERSION OLD_ACCESS_BOOK
 # The program's arguments: --help and --version answer, anything else is
-# refused with status 2, and none of them opens a window or a file. Each case
-# runs without a display and with an empty home folder, once in an empty
+# refused with status 2, and none of them opens a window or a file; without
+# arguments and without a display the program says it needs one and ends
+# with status 1, touching nothing. Each case runs without a display and with
+# an empty home folder, once in an empty
 # folder (where a start without arguments would create a phone book) and once
 # in a folder holding an old Access phone book (which it would convert); the
 # folders must be exactly as they were afterwards.
@@ -25,6 +27,7 @@ cases=$(cat <<CASES
 Phone.mdb|2||: Unexpected argument 'Phone\.mdb'\.
 --version extra|2||: Unexpected argument 'extra'\.
 --|2||: Unexpected argument '--'\.
+|1||needs a graphical desktop
 CASES
 )
 

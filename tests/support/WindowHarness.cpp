@@ -3,6 +3,7 @@
 
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
+#include "shared/MsgBox.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -20,11 +21,13 @@ WindowHarness::WindowHarness(const std::filesystem::path &file) : m_book(m_dir.f
 {
     Module1::EditMode = 0;
     Module1::EditIndex = 0;
-    QObject::connect(&m_messageBoxes, &QTimer::timeout, [this] { answerMessageBox(); });
-    m_messageBoxes.start(5);
+    setMsgBoxAnswer([this](QMessageBox &box) { answerMessageBox(box); });
 }
 
-WindowHarness::~WindowHarness() = default;
+WindowHarness::~WindowHarness()
+{
+    setMsgBoxAnswer({});
+}
 
 void WindowHarness::makeBook(const std::vector<Row> &rows) const
 {
@@ -94,22 +97,19 @@ QStringList WindowHarness::messages(const std::function<void()> &action)
     return texts;
 }
 
-void WindowHarness::answerMessageBox()
+void WindowHarness::answerMessageBox(QMessageBox &box)
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
-        return;
-    const QString text = box->windowTitle() == QLatin1String("Orlavin")
-                             ? box->text()
-                             : QStringLiteral("(caption %1) %2").arg(box->windowTitle(), box->text());
+    const QString text = box.windowTitle() == QLatin1String("Orlavin")
+                             ? box.text()
+                             : QStringLiteral("(caption %1) %2").arg(box.windowTitle(), box.text());
     if (m_messages)
         *m_messages << text;
     else
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + text), __FILE__, __LINE__);
-    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+    if (QAbstractButton *ok = box.button(QMessageBox::Ok))
         ok->click();
     else
-        box->reject();
+        box.reject();
 }
 
 void WindowHarness::missing(const QObject *parent, const char *type, const QString &name, Where where)

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringListModel>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -23,6 +22,7 @@ class Form1;
 class QImage;
 class QLabel;
 class QListView;
+class QMessageBox;
 class QWidget;
 
 // What a window test starts from: a scratch folder made the current
@@ -89,13 +89,12 @@ public:
 
 private:
     void missing(const QObject *parent, const char *type, const QString &name, Where where);
-    void answerMessageBox();
+    void answerMessageBox(QMessageBox &box);
 
     ScratchDir m_dir;
     std::filesystem::path m_book;
     std::vector<std::unique_ptr<QObject>> m_standIns;
     std::unique_ptr<Form1> m_form;
-    QTimer m_messageBoxes;
     std::optional<QStringList> m_messages; // collected while messages() runs
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void theMainWindowShowsItsColoursAtItsSize();
     void theWindowManagerReturningFromTheDialogRebuildsTheList();
     void comingBackFromAnotherProgramDoesNotRebuild();
+    void openingAndClosingTheFileMenuKeepsTheChosenContact();
 
 private:
     int entries() { return int(h->names().size()); }
@@ -99,6 +101,23 @@ void RealXTest::comingBackFromAnotherProgramDoesNotRebuild()
     QCOMPARE(entries(), 2);
     other.kill();
     other.waitForFinished();
+}
+
+void RealXTest::openingAndClosingTheFileMenuKeepsTheChosenContact()
+{
+    clickRow(h->list(), 1);
+    auto *menu = h->find<QMenu>(h->form(), "File");
+    // The menu's drop-down is a window of its own, but not one the user
+    // comes back from.
+    QTest::keyClick(h->form(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTest::qWait(100);
+    QCOMPARE(h->list()->selectionModel()->selectedRows().value(0).row(), 1);
+    const QStringList messages = h->messages([&] { h->trigger("mnuFile2"); });
+    QCOMPARE(messages, QStringList());
+    QVERIFY(waitForFocus(h->entryDialog()));
 }
 
 int main(int argc, char *argv[])
