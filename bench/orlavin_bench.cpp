@@ -12,6 +12,7 @@
 // peak memory. Everything else runs in this process on the offscreen platform;
 // CPU figures are the process's CPU time over the same span as the time.
 
+#include "Books.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "startup/Startup.h"
@@ -54,8 +55,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr std::array<int, 5> DefaultSizes{0, 1000, 10000, 100000, 1000000};
-// The note of the contact clicked in the note benchmark.
-constexpr std::size_t HugeNote = 100 * 1000 * 1000;
 
 double seconds(Clock::time_point since)
 {
@@ -89,112 +88,6 @@ void setCpuCounter(benchmark::State &state, double cpuTotal)
     if (state.iterations() > 0)
         state.counters["cpu_ms"] = cpuTotal * 1e3 / double(state.iterations());
 }
-
-// A book of plausible contacts: names of 8 to 21 characters, one to three
-// numbers, a note on every fourth contact. The same size gives the same book.
-void makeBook(const fs::path &file, int contacts)
-{
-    static const std::array<const char *, 12> given{"Anna", "Bo", "Carla", "Dmitri", "Elin", "Farid",
-                                                    "Greta", "Hugo", "Ines", "Jonas", "Katarina", "Lars"};
-    static const std::array<const char *, 12> family{"Andersen", "Berg", "Castillo", "Dahl", "Eriksson",
-                                                     "Fontaine", "Gustavsson", "Holm", "Ivanova",
-                                                     "Johansson", "Karlsson", "Lindqvist"};
-    std::mt19937 random(static_cast<unsigned>(contacts));
-    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    const auto digits = [&](int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i)
-            s += static_cast<char>('0' + pick(10));
-        return s;
-    };
-
-    SQLite::Database db(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
-    SQLite::Transaction transaction(db);
-    SQLite::Statement insert(db, "INSERT INTO \"TelInfo\" VALUES (?, ?, ?)");
-    for (int i = 0; i < contacts; ++i) {
-        const std::string name = (std::string(family[std::size_t(pick(12))]) + ", " + given[std::size_t(pick(12))])
-                                     .substr(0, 21);
-        std::string numbers = digits(7 + pick(5));
-        for (int more = pick(3); more > 0; --more)
-            numbers += ' ' + digits(7 + pick(5));
-        const std::string note = i % 4 == 0 ? std::string(std::size_t(20 + pick(130)), 'n') : std::string();
-        insert.bind(1, name);
-        insert.bind(2, numbers);
-        insert.bind(3, note);
-        insert.exec();
-        insert.reset();
-    }
-    transaction.commit();
-}
-
-// The books of this run, made on first use and copied for every benchmark that
-// writes, so that each starts from the same file.
-class Books
-{
-public:
-    const fs::path &original(int contacts)
-    {
-        auto it = m_books.find(contacts);
-        if (it == m_books.end()) {
-            const fs::path dir = root() / ("book-" + std::to_string(contacts));
-            fs::create_directories(dir);
-            it = m_books.emplace(contacts, dir / Recordset::FileName).first;
-            makeBook(it->second, contacts);
-        }
-        return it->second;
-    }
-
-    fs::path copy(int contacts)
-    {
-        const fs::path file = root() / ("work-" + std::to_string(contacts) + ".mdb");
-        // QSaveFile syncs what it wrote before it puts the file in place, so the
-        // copy is on the disk before it is used: otherwise the first change
-        // synced to the disk waits for the whole copy to be written out.
-        QFile from(QString::fromStdString(original(contacts).string()));
-        QSaveFile to(QString::fromStdString(file.string()));
-        if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot copy " + original(contacts).string());
-        while (!from.atEnd())
-            to.write(from.read(1 << 20));
-        if (!to.commit())
-            throw std::runtime_error("cannot write " + file.string());
-        return file;
-    }
-
-    // Three contacts, the second with a note of HugeNote bytes in lines of
-    // some 70 characters, as another tool may have stored it.
-    const fs::path &hugeNote()
-    {
-        if (m_hugeNote.empty()) {
-            fs::create_directories(root() / "note-book");
-            m_hugeNote = root() / "note-book" / Recordset::FileName;
-            std::string note;
-            note.reserve(HugeNote);
-            for (int line = 0; note.size() < HugeNote; ++line)
-                note += "Line " + std::to_string(line) + ": call after six, ask for the night desk\r\n";
-            note.resize(HugeNote);
-            SQLite::Database db(m_hugeNote.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            db.exec("CREATE TABLE \"TelInfo\" (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT)");
-            SQLite::Statement insert(db, "INSERT INTO \"TelInfo\" VALUES (?, ?, ?)");
-            for (const char *name : {"Ann", "Big note", "Cid"}) {
-                insert.bind(1, name);
-                insert.bind(2, "5550100");
-                insert.bind(3, std::string(name) == "Big note" ? note : std::string("short"));
-                insert.exec();
-                insert.reset();
-            }
-        }
-        return m_hugeNote;
-    }
-
-private:
-    fs::path root() const { return fs::path(m_dir.path().toStdString()); }
-
-    QTemporaryDir m_dir;
-    std::map<int, fs::path> m_books;
-    fs::path m_hugeNote;
-};
 
 // Runs the event loop until ready() holds; false after 30 s without.
 template <typename Ready>
@@ -237,8 +130,10 @@ struct Window {
         list = form.findChild<QListView *>(QStringLiteral("LstName"));
         paints = new EventCounter(list->viewport(), QEvent::Paint);
         form.show();
-        // The activation has rebuilt the list by the time the window is active.
-        ready = settle([&] { return QApplication::activeWindow() == &form && paints->count > 0; })
+        // The activation has rebuilt the list by the time the window is active,
+        // and the whole book has been read once the reading timer is idle.
+        const auto *reader = form.findChild<QTimer *>(QStringLiteral("keysetReader"));
+        ready = settle([&] { return QApplication::activeWindow() == &form && paints->count > 0 && !reader->isActive(); })
                 && rows() == contacts;
     }
     int rows() const { return list->model()->rowCount(); }
@@ -248,21 +143,6 @@ struct Window {
     EventCounter *paints;
     bool ready;
 };
-
-// The floor: every name read with SQLite's own interface into strings, from a
-// connection opened once and used by this thread only.
-[[gnu::noinline]] std::vector<std::string> readAllNames(sqlite3 *db)
-{
-    std::vector<std::string> names;
-    sqlite3_stmt *scan = nullptr;
-    sqlite3_prepare_v2(db, "SELECT \"Name\" FROM \"TelInfo\"", -1, &scan, nullptr);
-    while (sqlite3_step(scan) == SQLITE_ROW) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(scan, 0));
-        names.emplace_back(text ? text : "", std::size_t(sqlite3_column_bytes(scan, 0)));
-    }
-    sqlite3_finalize(scan);
-    return names;
-}
 
 void floorRead(benchmark::State &state, Books &books, int contacts)
 {
@@ -428,6 +308,25 @@ void scrollEnd(benchmark::State &state, Books &books, int contacts)
         state.SkipWithError("End did not choose the last name");
 }
 
+// A letter no name starts with, typed in the list with the first name
+// current: the list box searches every name from there, round to the top.
+void typeAhead(benchmark::State &state, Books &books, int contacts)
+{
+    Window w(books, contacts);
+    if (!w.ready)
+        return state.SkipWithError("the main window did not show its list");
+    w.list->setFocus();
+    w.list->setCurrentIndex(w.list->model()->index(0, 0));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        QTest::keyClick(w.list, Qt::Key_Q);
+        state.SetIterationTime(seconds(start));
+    }
+    if (w.list->currentIndex().row() != 0)
+        state.SkipWithError("a name was found");
+}
+
 enum class Edit { Add, Modify, Delete };
 
 // Each iteration adds a contact through File/Add and the entry dialog,
@@ -541,9 +440,24 @@ void reportUse()
     report(std::to_string(cpuSeconds()) + " " + std::to_string(peakMemory()));
 }
 
-// In the started process: reports at the first paint of the name list holding
-// every name, then closes the splash with a key, as the user would, and
-// reports again once the main window is active again with its list rebuilt.
+// In the started process: reports at the first paint of the name list as
+// long as the book, then closes the splash with a key, as the user would,
+// reports again once the main window is active again with its list rebuilt,
+// and a third time once it has read the whole book.
+// Reports once the main window has read the whole book, and ends.
+void reportOnceRead()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const auto *reader = window->findChild<QTimer *>(QStringLiteral("keysetReader"));
+        if (window->objectName() == "Form1" && reader && reader->isActive()) {
+            QTimer::singleShot(1, reportOnceRead);
+            return;
+        }
+    }
+    reportUse();
+    std::_Exit(0);
+}
+
 int startupChild(const char *folder, int contacts)
 {
     static int expected;
@@ -558,7 +472,7 @@ int startupChild(const char *folder, int contacts)
                     QTimer::singleShot(0, [] {
                         QCoreApplication::processEvents();
                         reportUse();
-                        std::_Exit(0);
+                        reportOnceRead();
                     });
                     return false;
                 }
@@ -626,20 +540,22 @@ std::vector<Report> startChild(const QStringList &arguments)
 void startup(benchmark::State &state, Books &books, int contacts)
 {
     const QString folder = QString::fromStdString(books.original(contacts).parent_path().string());
-    double peak = 0, whole = 0, cpu = 0, wholeCpu = 0;
+    double peak = 0, whole = 0, read = 0, cpu = 0, wholeCpu = 0;
     for (auto _ : state) {
         const std::vector<Report> reports = startChild({"--startup-child", folder, QString::number(contacts)});
-        if (reports.size() != 2)
+        if (reports.size() != 3)
             return state.SkipWithError("the program did not show its list, or not again after the splash");
         state.SetIterationTime(reports[0].seconds);
         whole += reports[1].seconds;
+        read += reports[2].seconds;
         cpu += reports[0].cpu;
         wholeCpu += reports[1].cpu;
-        peak = std::max(peak, double(reports[0].peak));
+        peak = std::max(peak, double(reports[2].peak));
     }
     const double n = double(state.iterations());
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["whole_ms"] = whole * 1e3 / n;
+    state.counters["read_ms"] = read * 1e3 / n;
     state.counters["cpu_ms"] = cpu * 1e3 / n;
     state.counters["whole_cpu_ms"] = wholeCpu * 1e3 / n;
 }
@@ -647,7 +563,7 @@ void startup(benchmark::State &state, Books &books, int contacts)
 // In the started process: the main window on the book with the huge note,
 // shown; the note's contact clicked, until the pane shows the note and has
 // been painted. Reports the click's seconds in place of the CPU time.
-int noteChild(const char *book)
+int noteChild(const char *book, std::size_t noteSize)
 {
     quietOffscreenNotes();
     int argc = 1;
@@ -672,18 +588,18 @@ int noteChild(const char *book)
     const std::string line = std::to_string(took) + " " + std::to_string(peakMemory());
     // Nothing of the note was cut off; checked after the peak was taken, as
     // the check itself makes a copy of the whole text.
-    if (pane->text().size() < qsizetype(HugeNote))
+    if (pane->text().size() < qsizetype(noteSize))
         return 1;
     report(line);
     return 0;
 }
 
-void noteClick(benchmark::State &state, Books &books, int)
+void noteClick(benchmark::State &state, Books &books, int, bool unbroken)
 {
-    const QString book = QString::fromStdString(books.hugeNote().string());
+    const QString book = QString::fromStdString(books.hugeNote(unbroken).string());
     double peak = 0;
     for (auto _ : state) {
-        const std::vector<Report> reports = startChild({"--note-child", book});
+        const std::vector<Report> reports = startChild({"--note-child", book, QString::number(unbroken ? UnbrokenNote : HugeNote)});
         if (reports.size() != 1)
             return state.SkipWithError("the click did not show the note");
         state.SetIterationTime(reports[0].cpu);
@@ -717,8 +633,8 @@ public:
                 const auto it = run.counters.find(key);
                 return it == run.counters.end() ? -1.0 : it->second.value;
             };
-            if (what == "note_click") {
-                m_note = {time, counter("peak_MB")};
+            if (what == "note_click" || what == "unbroken_note_click") {
+                (what == "note_click" ? m_note : m_unbrokenNote) = {time, counter("peak_MB")};
                 continue;
             }
             const int size = std::stoi(name.substr(slash + 1));
@@ -727,6 +643,8 @@ public:
                 m_peakMb[size] = counter("peak_MB");
             if (counter("whole_ms") >= 0)
                 m_figures[size]["startup_whole"] = counter("whole_ms") / 1e3;
+            if (counter("read_ms") >= 0)
+                m_figures[size]["startup_read"] = counter("read_ms") / 1e3;
             if (counter("cpu_ms") >= 0)
                 m_cpu[size][what] = counter("cpu_ms") / 1e3;
             if (counter("whole_cpu_ms") >= 0)
@@ -756,10 +674,10 @@ public:
 private:
     using Figures = std::map<int, std::map<std::string, double>>;
 
-    static constexpr std::array<const char *, 18> Order{
-        "floor",       "startup",      "startup_whole", "refresh_List", "activation", "activation_renamed",
+    static constexpr std::array<const char *, 20> Order{
+        "floor",       "startup",      "startup_whole", "startup_read", "refresh_List", "activation", "activation_renamed",
         "click_first", "click_middle", "click_last",    "click_next",   "move_first", "move_middle",
-        "move_last",   "scroll_end",   "add",           "modify",       "delete",     "note_click"};
+        "move_last",   "scroll_end",   "type_ahead",    "add",          "modify",     "delete",     "note_click"};
 
     void table(const char *title, const Figures &figures, bool ratios) const
     {
@@ -811,11 +729,14 @@ private:
         if (floor <= 0)
             return noteGoals();
         std::printf("\nGoals at %d contacts (floor %.3f ms):\n", large, floor * 1e3);
+        // A change is to take no longer than 20 ms at a million contacts,
+        // 50 ms at five million.
+        const double editLimit = large >= 5000000 ? 50 : 20;
         for (const char *edit : {"add", "modify", "delete"}) {
             const std::string from = std::string(edit) == "delete" ? "the menu command" : "OK";
             const double wall = figure(m_figures, large, edit);
             goal(std::string(edit) + ": ms from " + from + " until the list is painted again",
-                 wall < 0 ? -1 : wall * 1e3, 100);
+                 wall < 0 ? -1 : wall * 1e3, editLimit);
             const double cpu = figure(m_cpu, large, edit), emptyCpu = figure(m_cpu, 0, edit);
             if (cpu >= 0 && emptyCpu >= 0)
                 goal(std::string(edit) + ": CPU over the same at an empty book / floor", (cpu - emptyCpu) / floor, 1);
@@ -824,17 +745,18 @@ private:
         goal("activation, nothing changed elsewhere / floor", activation < 0 ? -1 : activation / floor, 0.2);
         const double renamed = figure(m_figures, large, "activation_renamed");
         goal("activation after another program renamed a contact / floor", renamed < 0 ? -1 : renamed / floor, 1.2);
-        for (const auto &[what, limit] : {std::pair{"startup", 1.5}, std::pair{"startup_whole", 2.0}}) {
-            const double full = figure(m_figures, large, what), empty = figure(m_figures, 0, what);
-            if (full >= 0 && empty >= 0)
-                goal(std::string(what == std::string("startup") ? "start-up to the filled list" : "whole start")
-                         + ": ms over the empty book's / floor",
-                     (full - empty) / floor, limit);
-        }
+        const double screen = figure(m_figures, large, "startup"), emptyScreen = figure(m_figures, 0, "startup");
+        if (screen >= 0 && emptyScreen > 0)
+            goal("first screen: start-up to the first rows painted / the empty book's", screen / emptyScreen, 1.3);
+        const double whole = figure(m_figures, large, "startup_whole"), emptyWhole = figure(m_figures, 0, "startup_whole");
+        if (whole >= 0 && emptyWhole >= 0)
+            goal("whole start: ms over the empty book's / floor", (whole - emptyWhole) / floor, 2.0);
+        const double typeAhead = figure(m_figures, large, "type_ahead");
+        goal("type-ahead of a letter no name starts with, ms", typeAhead < 0 ? -1 : typeAhead * 1e3, 10);
         const auto emptyPeak = m_peakMb.find(0), fullPeak = m_peakMb.find(large);
         if (emptyPeak != m_peakMb.end() && fullPeak != m_peakMb.end())
-            goal("peak memory growth over an empty book, bytes a contact",
-                 (fullPeak->second - emptyPeak->second) * 1e6 / large, 80);
+            goal("peak memory growth over an empty book, once all is read, bytes a contact",
+                 (fullPeak->second - emptyPeak->second) * 1e6 / large, 48);
         const double first = figure(m_figures, large, "click_first"), last = figure(m_figures, large, "click_last");
         if (first > 0 && last > 0)
             goal("click on the last name / on the first (10% noise allowed)", last / first, 1.1);
@@ -846,17 +768,23 @@ private:
 
     void noteGoals() const
     {
-        if (m_note.first < 0)
-            return;
-        std::printf("\nA contact with a note of %.0f MB:\n", double(HugeNote) / 1e6);
-        goal("click until the pane shows it, ms", m_note.first * 1e3, 1000);
-        goal("peak memory of the process / the note's size", m_note.second * 1e6 / double(HugeNote), 4);
+        if (m_note.first >= 0) {
+            std::printf("\nA contact with a note of %.0f MB:\n", double(HugeNote) / 1e6);
+            goal("click until the pane shows it, ms", m_note.first * 1e3, 1000);
+            goal("peak memory of the process / the note's size", m_note.second * 1e6 / double(HugeNote), 4);
+        }
+        if (m_unbrokenNote.first >= 0) {
+            std::printf("\nA contact with a note of %.0f MB without a place to break a line:\n",
+                        double(UnbrokenNote) / 1e6);
+            goal("click until the pane shows it, ms", m_unbrokenNote.first * 1e3, 300);
+        }
     }
 
     Figures m_figures;
     Figures m_cpu;
     std::map<int, double> m_peakMb;
     std::pair<double, double> m_note{-1, -1};
+    std::pair<double, double> m_unbrokenNote{-1, -1};
 };
 
 void registerAll(Books &books, const std::vector<int> &sizes)
@@ -886,8 +814,10 @@ void registerAll(Books &books, const std::vector<int> &sizes)
         add("move_middle", size, move, 1);
         add("move_last", size, move, 2);
         add("scroll_end", size, scrollEnd)->UseManualTime();
+        add("type_ahead", size, typeAhead)->UseManualTime();
     }
-    add("note_click", int(HugeNote / 1000000), noteClick)->UseManualTime()->Iterations(1);
+    add("note_click", int(HugeNote / 1000000), noteClick, false)->UseManualTime()->Iterations(1);
+    add("unbroken_note_click", int(UnbrokenNote / 1000000), noteClick, true)->UseManualTime()->Iterations(3);
 }
 
 } // namespace
@@ -896,8 +826,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 4 && std::string(argv[1]) == "--startup-child")
         return startupChild(argv[2], std::atoi(argv[3]));
-    if (argc == 3 && std::string(argv[1]) == "--note-child")
-        return noteChild(argv[2]);
+    if (argc == 4 && std::string(argv[1]) == "--note-child")
+        return noteChild(argv[2], std::size_t(std::atoll(argv[3])));
 
     // --sizes=0,1000,...: the book sizes to measure, in place of the usual ones.
     std::vector<int> sizes(DefaultSizes.begin(), DefaultSizes.end());

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -14,6 +15,27 @@ namespace {
 // Bytes handed to the view at a time: many screens of text, yet laid out in
 // a moment.
 constexpr std::size_t PartSize = 64 * 1024;
+// The longest run of characters without a place to break a line that the
+// view wraps at word boundaries in about a millisecond: on each line of such
+// a run it looks for a boundary up to the run's end, which takes time that
+// grows with the square of the run.
+constexpr qsizetype LongestRun = 2048;
+
+// Whether text holds more than LongestRun characters without a place to
+// break a line. run is how many such characters came before it, at the end
+// of what was shown, and becomes how many end this text.
+bool hasLongRun(const QString &text, qsizetype &run)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype last = -run;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        if (at - last > LongestRun)
+            return true;
+        last = at;
+    }
+    run = text.size() - last;
+    return false;
+}
 
 class AccessiblePane : public QAccessibleWidget
 {
@@ -72,9 +94,19 @@ void DetailsPane::setText(std::string text)
     m_text = std::move(text);
     m_shown = 0;
     m_shown = partEnd();
+    const QString part = QString::fromUtf8(m_text.data(), qsizetype(m_shown));
+    m_run = 0;
+    const bool anywhere = hasLongRun(part, m_run);
+    // Set before the text comes, so that it is laid out once: a text longer
+    // than a part needs the scroll bar, and one holding a long run without a
+    // place to break is wrapped anywhere, in time that grows with its length.
+    // The text they replace goes first, or it would be laid out anew.
+    document()->clear();
+    setVerticalScrollBarPolicy(m_shown < m_text.size() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    wrapAnywhere(anywhere);
     // Straight into the document: the view's own setPlainText also applies
     // the character format to the whole text anew, which doubles its cost.
-    document()->setPlainText(QString::fromUtf8(m_text.data(), qsizetype(m_shown)));
+    document()->setPlainText(part);
     verticalScrollBar()->setValue(0);
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -120,10 +152,20 @@ void DetailsPane::showMoreNearTheEnd()
     // Added to the last paragraph shown, so that the view wraps it as if it
     // had been given whole.
     const std::size_t end = partEnd();
+    const QString part = QString::fromUtf8(m_text.data() + m_shown, qsizetype(end - m_shown));
+    if (hasLongRun(part, m_run))
+        wrapAnywhere(true);
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromUtf8(m_text.data() + m_shown, qsizetype(end - m_shown)));
+    cursor.insertText(part);
     m_shown = end;
+}
+
+void DetailsPane::wrapAnywhere(bool anywhere)
+{
+    const auto mode = anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
 }
 
 QAccessibleInterface *accessibleDetailsPane(const QString &, QObject *object)

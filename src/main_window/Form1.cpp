@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -62,7 +63,7 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     Label1 = heading(client, "Label1", "            Name / Identity", twipsRect(0, 45, 2700, 255));
     Label2 = heading(client, "Label2", "              Information", twipsRect(2760, 45, 2655, 255));
 
-    m_names = new NameListModel(Data1.keyset(), this);
+    m_names = new NameListModel(Data1, this);
     LstName = new NameListView(client);
     LstName->setObjectName(QStringLiteral("LstName"));
     LstName->setAccessibleName(QStringLiteral("Names"));
@@ -119,6 +120,24 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     resize(twips(5445), twips(4620) + menuBar()->heightForWidth(twips(5445)));
     centreOnScreen(this);
 
+    // The rest of a large book is read in parts once the list has been
+    // filled, while the window is up; what needs a record not read yet waits
+    // for the rest under a busy cursor.
+    m_keysetReader = new QTimer(this);
+    m_keysetReader->setObjectName(QStringLiteral("keysetReader"));
+    m_keysetReader->setInterval(0);
+    connect(m_keysetReader, &QTimer::timeout, this, &Form1::readKeysetPart);
+    Data1.onWaitForKeyset([this](bool waiting) {
+        if (waiting) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+        // Once the call that waited is over: it may be in the middle of a
+        // change the list must not look at yet.
+        QMetaObject::invokeMethod(m_names, &NameListModel::followKeyset, Qt::QueuedConnection);
+    });
+
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this, &Form1::Activate);
 }
 
@@ -131,18 +150,16 @@ Form1::~Form1()
 
 void Form1::refresh_List()
 {
-    // Each record the loop passes becomes the list's next entry. An entry's
-    // name is read from the cursor's keyset, where every name is held once,
-    // so the loop only counts the entries; the list takes them once all have
-    // been read, and a failed read leaves it as it was.
+    // One entry for each record the cursor has, or expects while it is still
+    // reading the book; each entry's name is read from the cursor's keyset,
+    // where every name is held once. The list takes them once the book has
+    // been read again, and a failed read leaves it as it was.
     std::int64_t entries = 0;
     try {
         Data1.Requery();
         Data1.MoveFirst();
-        while (!Data1.Eof()) {
-            ++entries;
-            Data1.MoveNext();
-        }
+        entries = Data1.expectedCount();
+        Data1.MovePastLast();
     } catch (const StoreError &error) {
         storeFailed(error);
         return;
@@ -150,6 +167,21 @@ void Form1::refresh_List()
     // A list that kept its layout loses the selection as a rebuilt one does.
     if (!m_names->showEntries(entries))
         LstName->selectionModel()->clear();
+    if (!Data1.keysetComplete())
+        m_keysetReader->start();
+}
+
+void Form1::readKeysetPart()
+{
+    try {
+        if (Data1.readKeysetPart())
+            m_keysetReader->stop();
+    } catch (const StoreError &error) {
+        m_keysetReader->stop();
+        storeFailed(error);
+        return;
+    }
+    m_names->followKeyset();
 }
 
 void Form1::Activate()
@@ -169,6 +201,17 @@ void Form1::LstName_Click()
     if (row < 0)
         return;
     try {
+        if (row >= Data1.keyset().size() && !Data1.keysetComplete()) {
+            Data1.readWholeKeyset();
+            m_names->followKeyset();
+            // An entry the list expected at its end, as End chooses it, that
+            // the book turned out not to have: the last one stands for it.
+            if (row >= m_names->rowCount()) {
+                if (m_names->rowCount() > 0)
+                    LstName->setCurrentIndex(m_names->index(m_names->rowCount() - 1));
+                return;
+            }
+        }
         Data1.MoveFirst();
         Data1.Move(row);
         LstNumber->setText(contactDetails(txtNumber.Text(), txtNote.Text()));

@@ -17,6 +17,7 @@ class NameListView;
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 
 // The main window: the name list, the details pane of the chosen contact and
 // the menus. It owns the record cursor and the current-record fields that every
@@ -39,6 +40,7 @@ protected:
 
 private:
     void Activate();
+    void readKeysetPart();
     // The selected position in the name list, or -1.
     int ListIndex() const;
     void LstName_Click();
@@ -63,6 +65,7 @@ private:
     QMenu *File;
     std::array<QAction *, 6> mnuFile{};
     QAction *mnuAbout;
+    QTimer *m_keysetReader;
 
     QPointer<Form2> m_entryDialog;
     QPointer<frmAbout> m_about;

@@ -1,13 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Keyset.h"
 
-#include <algorithm>
+namespace {
+
+char initial(std::string_view name)
+{
+    return name.empty() ? '\0' : name.front();
+}
+
+// Records a block holds when read in order. Small enough that a change within
+// a block costs microseconds, large enough that the blocks' own bookkeeping
+// is a fraction of a byte a record.
+constexpr std::size_t BlockRecords = 2048;
+// A block that grows past twice these through changes is split in two.
+constexpr std::size_t BlockBytes = 64 * 1024;
+
+} // namespace
 
 void Keyset::append(std::int64_t rowid, std::string_view name)
 {
-    m_rowids.push_back(rowid);
-    m_bytes.append(name);
-    m_ends.push_back(m_bytes.size());
+    if (m_blocks.empty() || m_blocks.back().size() >= BlockRecords || m_blocks.back().bytes.size() >= BlockBytes) {
+        std::size_t expectedBytes = BlockRecords * 24;
+        if (!m_blocks.empty()) {
+            // A table read in full fills block after block: the last one
+            // gives back what it did not use, and tells the next one what
+            // its names will take, so that neither holds much room unused.
+            Block &last = m_blocks.back();
+            if (last.bytes.capacity() > last.bytes.size() + last.bytes.size() / 8)
+                last.bytes.shrink_to_fit();
+            expectedBytes = last.bytes.size() + last.bytes.size() / 16;
+        }
+        Block &block = m_blocks.emplace_back();
+        block.rowids.reserve(BlockRecords);
+        block.ends.reserve(BlockRecords);
+        block.initials.reserve(BlockRecords);
+        block.bytes.reserve(expectedBytes);
+        m_firsts.push_back(m_size);
+    }
+    Block &block = m_blocks.back();
+    block.rowids.push_back(rowid);
+    block.bytes.append(name);
+    block.ends.push_back(std::uint32_t(block.bytes.size()));
+    block.initials.push_back(initial(name));
+    ++m_size;
     ++m_revision;
 }
 
@@ -15,61 +50,110 @@ void Keyset::insert(std::int64_t rowid, std::string_view name)
 {
     // A new rowid is one past the largest, unless the largest possible is
     // taken and SQLite picked a free one below it.
-    const auto at = m_rowids.empty() || rowid > m_rowids.back()
-                        ? m_rowids.end()
-                        : std::upper_bound(m_rowids.begin(), m_rowids.end(), rowid);
-    const std::size_t position = std::size_t(at - m_rowids.begin());
-    if (position == m_rowids.size()) {
+    if (m_blocks.empty() || rowid > lastRowid()) {
         append(rowid, name);
         return;
     }
-    const std::size_t begin = start(position);
-    m_rowids.insert(at, rowid);
-    m_bytes.insert(begin, name);
-    m_ends.insert(m_ends.begin() + std::ptrdiff_t(position), begin + name.size());
-    moveEnds(position + 1, std::int64_t(name.size()));
+    const auto block = std::size_t(
+        std::upper_bound(m_blocks.begin(), m_blocks.end(), rowid,
+                         [](std::int64_t r, const Block &b) { return r < b.rowids.back(); })
+        - m_blocks.begin());
+    const std::vector<std::int64_t> &rowids = m_blocks[block].rowids;
+    insertAt(block, std::size_t(std::upper_bound(rowids.begin(), rowids.end(), rowid) - rowids.begin()), rowid, name);
+}
+
+void Keyset::insertAt(std::size_t block, std::size_t at, std::int64_t rowid, std::string_view name)
+{
+    Block &b = m_blocks[block];
+    const std::size_t begin = b.start(at);
+    b.rowids.insert(b.rowids.begin() + std::ptrdiff_t(at), rowid);
+    b.bytes.insert(begin, name);
+    b.ends.insert(b.ends.begin() + std::ptrdiff_t(at), std::uint32_t(begin));
+    b.initials.insert(at, 1, initial(name));
+    for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
+        *end += std::uint32_t(name.size());
+    ++m_size;
     ++m_revision;
+    split(block);
+    renumber(block);
 }
 
 void Keyset::erase(std::int64_t position)
 {
-    const auto at = std::size_t(position);
-    const std::size_t begin = start(at);
-    const std::size_t length = m_ends[at] - begin;
-    m_rowids.erase(m_rowids.begin() + std::ptrdiff_t(at));
-    m_bytes.erase(begin, length);
-    m_ends.erase(m_ends.begin() + std::ptrdiff_t(at));
-    moveEnds(at, -std::int64_t(length));
+    const auto [block, at] = locate(position);
+    Block &b = m_blocks[block];
+    const std::size_t begin = b.start(at);
+    const auto length = std::uint32_t(b.ends[at] - begin);
+    b.rowids.erase(b.rowids.begin() + std::ptrdiff_t(at));
+    b.bytes.erase(begin, length);
+    b.ends.erase(b.ends.begin() + std::ptrdiff_t(at));
+    b.initials.erase(at, 1);
+    for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
+        *end -= length;
+    if (b.rowids.empty()) {
+        m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(block));
+        m_firsts.erase(m_firsts.begin() + std::ptrdiff_t(block));
+    }
+    --m_size;
     ++m_revision;
+    renumber(block);
 }
 
 void Keyset::rename(std::int64_t position, std::string_view name)
 {
-    const auto at = std::size_t(position);
-    const std::size_t begin = start(at);
-    const std::size_t length = m_ends[at] - begin;
-    m_bytes.replace(begin, length, name);
-    moveEnds(at, std::int64_t(name.size()) - std::int64_t(length));
+    const auto [block, at] = locate(position);
+    Block &b = m_blocks[block];
+    const std::size_t begin = b.start(at);
+    const std::size_t length = b.ends[at] - begin;
+    b.bytes.replace(begin, length, name);
+    b.initials[at] = initial(name);
+    for (auto end = b.ends.begin() + std::ptrdiff_t(at); end != b.ends.end(); ++end)
+        *end = std::uint32_t(*end - length + name.size());
     ++m_revision;
+    split(block);
+    renumber(block);
 }
 
 void Keyset::replace(Keyset &&fresh)
 {
-    m_rowids = std::move(fresh.m_rowids);
-    m_ends = std::move(fresh.m_ends);
-    m_bytes = std::move(fresh.m_bytes);
+    m_blocks = std::move(fresh.m_blocks);
+    m_firsts = std::move(fresh.m_firsts);
+    m_size = fresh.m_size;
+    fresh = Keyset();
     ++m_revision;
 }
 
-void Keyset::reserveLike(const Keyset &other)
+void Keyset::split(std::size_t block)
 {
-    m_rowids.reserve(other.m_rowids.size());
-    m_ends.reserve(other.m_ends.size());
-    m_bytes.reserve(other.m_bytes.size());
+    // A name is shorter than 2 GiB (SQLite's limit), so a block of one record,
+    // or of twice BlockBytes, keeps its offsets within 32 bits.
+    const Block &b = m_blocks[block];
+    if (b.size() < 2 || (b.size() <= 2 * BlockRecords && b.bytes.size() <= 2 * BlockBytes))
+        return;
+    const std::size_t half = b.size() / 2;
+    Block second;
+    second.rowids.assign(b.rowids.begin() + std::ptrdiff_t(half), b.rowids.end());
+    const std::uint32_t cut = b.ends[half - 1];
+    for (auto end = b.ends.begin() + std::ptrdiff_t(half); end != b.ends.end(); ++end)
+        second.ends.push_back(*end - cut);
+    second.bytes.assign(b.bytes, cut);
+    second.initials.assign(b.initials, half);
+    Block &first = m_blocks[block];
+    first.rowids.resize(half);
+    first.ends.resize(half);
+    first.bytes.resize(cut);
+    first.initials.resize(half);
+    m_blocks.insert(m_blocks.begin() + std::ptrdiff_t(block) + 1, std::move(second));
+    m_firsts.insert(m_firsts.begin() + std::ptrdiff_t(block) + 1, 0);
+    split(block + 1);
+    split(block);
 }
 
-void Keyset::moveEnds(std::size_t from, std::int64_t by)
+void Keyset::renumber(std::size_t block)
 {
-    for (auto end = m_ends.begin() + std::ptrdiff_t(from); end != m_ends.end(); ++end)
-        *end = std::uint64_t(std::int64_t(*end) + by);
+    std::int64_t first = block == 0 ? 0 : m_firsts[block - 1] + std::int64_t(m_blocks[block - 1].size());
+    for (; block < m_blocks.size(); ++block) {
+        m_firsts[block] = first;
+        first += std::int64_t(m_blocks[block].size());
+    }
 }

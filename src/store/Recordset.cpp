@@ -16,6 +16,11 @@
 namespace {
 
 constexpr int BusyTimeoutMs = 5000;
+// Records read before the list is first shown: more than a screenful.
+constexpr std::int64_t FirstRecords = 1024;
+// Records read at a time after that: about a millisecond's work, so that the
+// window answers between parts as if nothing were read.
+constexpr std::int64_t PartRecords = 4096;
 
 std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 
@@ -180,28 +185,99 @@ void Recordset::Requery()
 
 void Recordset::readKeyset()
 {
+    // The first screenful and the largest rowid, which together give the list
+    // its length, cost a fraction of a millisecond in any book; the rest
+    // follows by parts.
     Keyset fresh;
-    fresh.reserveLike(m_keyset);
+    bool more = readRecords(fresh, FirstRecords) == FirstRecords;
+    if (more) {
+        m_lastRowid = m_db->execAndGet("SELECT max(" + m_rowid + ") FROM \"TelInfo\"").getInt64();
+        more = m_lastRowid > fresh.lastRowid();
+        // Rowids far apart would promise more records than the file can
+        // hold: each takes at least some 6 bytes of a page.
+        m_mostRecords = m_db->execAndGet("SELECT page_count * page_size / 6 FROM pragma_page_count, pragma_page_size")
+                            .getInt64();
+    }
+    m_keyset.replace(std::move(fresh));
+    m_reading = more;
+}
 
+std::int64_t Recordset::readRecords(Keyset &into, std::int64_t limit) const
+{
+    const bool first = into.size() == 0;
     // Read with SQLite's own calls: in a large book the wrapper's objects for
     // every column of every row cost more than the reading itself.
     sqlite3 *db = m_db->getHandle();
     sqlite3_stmt *statement = nullptr;
-    const std::string sql = "SELECT " + m_rowid + ", \"Name\" FROM \"TelInfo\" ORDER BY " + m_rowid;
+    const std::string sql = "SELECT " + m_rowid + ", \"Name\" FROM \"TelInfo\"" + (first ? "" : " WHERE " + m_rowid + " > ?2")
+                            + " ORDER BY " + m_rowid + " LIMIT ?1";
     int result = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> scan(statement, sqlite3_finalize);
     if (result != SQLITE_OK)
         throw SQLite::Exception(db, result);
+    sqlite3_bind_int64(statement, 1, limit);
+    if (!first)
+        sqlite3_bind_int64(statement, 2, into.lastRowid());
+    std::int64_t read = 0;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
         // As bytes, so that a value stored as a blob keeps every byte.
         const auto *name = static_cast<const char *>(sqlite3_column_blob(statement, 1));
         const auto length = std::size_t(sqlite3_column_bytes(statement, 1));
-        fresh.append(sqlite3_column_int64(statement, 0), name ? std::string_view(name, length) : std::string_view());
+        into.append(sqlite3_column_int64(statement, 0), name ? std::string_view(name, length) : std::string_view());
+        ++read;
     }
     if (result != SQLITE_DONE)
         throw SQLite::Exception(db, result);
+    return read;
+}
 
-    m_keyset.replace(std::move(fresh));
+bool Recordset::readKeysetPart()
+{
+    if (!m_reading)
+        return true;
+    // A cursor past the last record stays there as records are added after it.
+    const bool pastLast = m_pos >= m_keyset.size();
+    try {
+        m_reading = readRecords(m_keyset, PartRecords) == PartRecords;
+    } catch (const SQLite::Exception &e) {
+        fail(e, Access::Read);
+    }
+    if (pastLast)
+        m_pos = m_keyset.size();
+    return !m_reading;
+}
+
+void Recordset::readWholeKeyset()
+{
+    if (!m_reading)
+        return;
+    if (m_waiting)
+        m_waiting(true);
+    try {
+        while (!readKeysetPart()) { }
+    } catch (const StoreError &) {
+        if (m_waiting)
+            m_waiting(false);
+        throw;
+    }
+    if (m_waiting)
+        m_waiting(false);
+}
+
+std::int64_t Recordset::expectedCount() const
+{
+    const std::int64_t read = m_keyset.size();
+    if (!m_reading)
+        return read;
+    // Unsigned, for rowids far apart on either side of zero.
+    const std::uint64_t room = std::uint64_t(m_lastRowid) - std::uint64_t(m_keyset.lastRowid());
+    return std::max(read, std::min(m_mostRecords, read + std::int64_t(std::min<std::uint64_t>(room, std::uint64_t(m_mostRecords)))));
+}
+
+std::int64_t Recordset::recordCount()
+{
+    readWholeKeyset();
+    return m_keyset.size();
 }
 
 void Recordset::MoveFirst()
@@ -214,7 +290,10 @@ void Recordset::MoveFirst()
 void Recordset::Move(std::int64_t rows)
 {
     saveChanges();
-    const std::int64_t size = recordCount();
+    // From past the last record, too: the records still to be read come before.
+    if (beyondRead(m_pos) || (rows > 0 && beyondRead(m_pos + rows)))
+        readWholeKeyset();
+    const std::int64_t size = m_keyset.size();
     // Before the first or past the last record there is no current record.
     m_pos = std::clamp(m_pos + rows, std::int64_t{-1}, size);
     m_loaded.reset();
@@ -226,14 +305,23 @@ void Recordset::MoveNext()
     // pending changes, a move is a step of the position.
     if (hasPendingChanges())
         saveChanges();
-    if (m_pos < recordCount())
+    if (m_pos + 1 == m_keyset.size() && beyondRead(m_pos + 1))
+        readWholeKeyset();
+    if (m_pos < m_keyset.size())
         ++m_pos;
+    m_loaded.reset();
+}
+
+void Recordset::MovePastLast()
+{
+    saveChanges();
+    m_pos = m_keyset.size();
     m_loaded.reset();
 }
 
 bool Recordset::Eof() const
 {
-    return m_pos >= recordCount();
+    return m_pos >= m_keyset.size();
 }
 
 void Recordset::AddNew()
@@ -284,7 +372,7 @@ void Recordset::Delete()
     });
     m_keyset.erase(m_pos);
     // The deleted record leaves no current record behind until the next move.
-    m_pos = recordCount();
+    m_pos = m_keyset.size();
     m_loaded.reset();
 }
 
@@ -324,7 +412,7 @@ void Recordset::setValue(Field field, std::string text)
 
 bool Recordset::hasCurrent() const
 {
-    return m_pos >= 0 && m_pos < recordCount();
+    return m_pos >= 0 && m_pos < m_keyset.size();
 }
 
 std::optional<Recordset::Row> Recordset::readRow(std::int64_t rowid) const
@@ -362,6 +450,9 @@ const Recordset::Row &Recordset::loaded() const
 
 void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std::function<int()> &change)
 {
+    // A record added now would otherwise be read a second time with the
+    // rest, and the rest read meanwhile would keep the engine from writing.
+    readWholeKeyset();
     sqlite3 *db = m_db->getHandle();
     const int before = sqlite3_total_changes(db);
     int changed = 0;

@@ -56,11 +56,32 @@ public:
     // Re-reads the keyset, so that positions follow the table as it is now.
     // A table no other program has written since the last read is not read
     // again: the cursor's own writes are in the keyset already.
+    //
+    // A read takes the first records at once and leaves the rest to
+    // readKeysetPart, so that a large book shows its first names before the
+    // rest is read. Until then a position past the records read so far means
+    // what it will mean once all are: whatever needs such a position, or a
+    // write, first reads the rest (readWholeKeyset). The rest only ever adds
+    // records after those read, so no position read so far changes meaning.
     void Requery();
+    // Reads the next part of the keyset; true once it is complete.
+    bool readKeysetPart();
+    void readWholeKeyset();
+    bool keysetComplete() const { return !m_reading; }
+    // Called with true before the cursor waits for the rest of the keyset,
+    // and with false once it has it (or failed to read it).
+    void onWaitForKeyset(std::function<void(bool)> waiting) { m_waiting = std::move(waiting); }
+    // How many records the keyset holds once complete: while it is still
+    // being read, as many as the rowids after the last read leave room for,
+    // which is exact unless records were removed from the table.
+    std::int64_t expectedCount() const;
 
     void MoveFirst();
     void Move(std::int64_t rows);
     void MoveNext();
+    // Past the last record, where the records still to be read are counted
+    // as well.
+    void MovePastLast();
     bool Eof() const;
 
     void AddNew();
@@ -72,8 +93,8 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
-    std::int64_t recordCount() const { return m_keyset.size(); }
-    // The records as the positions name them.
+    std::int64_t recordCount();
+    // The records as the positions name them, as far as they have been read.
     const Keyset &keyset() const { return m_keyset; }
 
 private:
@@ -82,6 +103,11 @@ private:
     bool hasCurrent() const;
     bool hasPendingChanges() const { return m_adding || m_edits[0] || m_edits[1] || m_edits[2]; }
     void readKeyset();
+    // Reads up to limit records into the keyset, after its last (from the
+    // first when it is empty); returns how many it read.
+    std::int64_t readRecords(Keyset &into, std::int64_t limit) const;
+    // Whether moving to position needs records not read yet.
+    bool beyondRead(std::int64_t position) const { return m_reading && position >= m_keyset.size(); }
     void saveChanges();
     void discardChanges();
     const Row &loaded() const;
@@ -106,6 +132,13 @@ private:
     // cursor's own writes, still matches the table.
     std::optional<std::int64_t> m_scannedVersion;
     Keyset m_keyset;
+    // Records after those in m_keyset remain to be read.
+    bool m_reading = false;
+    // The largest rowid when the read began, and how many records the file
+    // could hold at most.
+    std::int64_t m_lastRowid = 0;
+    std::int64_t m_mostRecords = 0;
+    std::function<void(bool)> m_waiting;
     std::int64_t m_pos = 0;
 
     bool m_adding = false;

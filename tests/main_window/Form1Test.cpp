@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class Form1Test : public QObject
@@ -53,6 +54,13 @@ private slots:
     void aDeleteThatCannotBeMadeIsTold();
     void endAndHomeActAtTheFirstPressAfterARebuild();
     void everyEntryOfALongListCanBeReached();
+    void typeAheadFindsANameByItsFirstLettersInAnyCase_data();
+    void typeAheadFindsANameByItsFirstLettersInAnyCase();
+    void aLargeBookShowsItsFirstNamesBeforeTheRestIsRead();
+    void whatNeedsANameNotReadYetWaitsForIt_data();
+    void whatNeedsANameNotReadYetWaitsForIt();
+    void aDeleteBeforeTheRestIsReadRemovesTheClickedContactOnly();
+    void anotherProgramsWriteWhileTheRestIsReadIsCaught();
     void thePaneScrollsAndWrapsWhatDoesNotFit_data();
     void thePaneScrollsAndWrapsWhatDoesNotFit();
     void aHugeNoteIsShownAPartAtATimeAndWhole();
@@ -60,7 +68,25 @@ private slots:
     void aTextShownWholeIsWrappedAnewWhenThePaneChanges();
 
 private:
+    // Opens a book of LargeBook contacts, "Name 0" on, the last one "Zed",
+    // while the main window's reading of the rest waits for the test.
+    void openLargeBookHeld();
+    void letTheReadingGo() { m_held.reset(); }
+
     std::optional<WindowHarness> h;
+    std::unique_ptr<QObject> m_held;
+};
+
+constexpr int LargeBook = 40000;
+
+// Keeps a timer from firing while it lives.
+class HeldTimer : public QObject
+{
+public:
+    explicit HeldTimer(QObject *timer) { timer->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Timer; }
 };
 
 const std::vector<Row> Book = {
@@ -76,7 +102,19 @@ void Form1Test::init()
 
 void Form1Test::cleanup()
 {
+    m_held.reset();
     h.reset();
+}
+
+void Form1Test::openLargeBookHeld()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < LargeBook - 1; ++i)
+        rows.push_back({"Name " + std::to_string(i), std::to_string(i), ""});
+    rows.push_back({"Zed", "last", ""});
+    h->makeBook(rows);
+    m_held = std::make_unique<HeldTimer>(h->find<QTimer>(h->form(), "keysetReader"));
+    QVERIFY(h->open());
 }
 
 void Form1Test::detailsText_data()
@@ -380,6 +418,116 @@ void Form1Test::everyEntryOfALongListCanBeReached()
     QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 120\r\n"));
 }
 
+void Form1Test::typeAheadFindsANameByItsFirstLettersInAnyCase_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("row");
+    QTest::newRow("a capital for a small letter") << "Ä" << 1;
+    QTest::newRow("a small letter for a capital") << "å" << 4;
+    QTest::newRow("several letters") << "ärli" << 5;
+    QTest::newRow("past a name that is not valid text") << "x" << 7;
+    QTest::newRow("a letter no name starts with") << "q" << -1;
+}
+
+void Form1Test::typeAheadFindsANameByItsFirstLettersInAnyCase()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, row);
+    QVERIFY(h->open({{"bob", "", ""},
+                     {"Ärla", "", ""},
+                     {"", "", ""},
+                     {"\xff\xfe broken", "", ""},
+                     {"Åsa", "", ""},
+                     {"ärlig", "", ""},
+                     {"\xc3", "", ""},
+                     {"Xavier", "", ""}}));
+    type(h->list(), typed);
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), row);
+}
+
+void Form1Test::aLargeBookShowsItsFirstNamesBeforeTheRestIsRead()
+{
+    openLargeBookHeld();
+    const QAbstractItemModel *names = h->list()->model();
+    // As long as the book will be, with the names read so far.
+    QCOMPARE(names->rowCount(), LargeBook);
+    QCOMPARE(names->index(10, 0).data().toString(), QStringLiteral("Name 10"));
+    QVERIFY(names->index(30000, 0).data().toString().isEmpty());
+
+    clickRow(h->list(), 3);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 3\r\n"));
+    QVERIFY(names->index(30000, 0).data().toString().isEmpty());
+
+    // The rest comes in while the window is up, and the choice stays.
+    letTheReadingGo();
+    QTRY_COMPARE(names->index(30000, 0).data().toString(), QStringLiteral("Name 30000"));
+    QCOMPARE(names->rowCount(), LargeBook);
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), 3);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 3\r\n"));
+}
+
+void Form1Test::whatNeedsANameNotReadYetWaitsForIt_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("row");
+    QTest::newRow("End") << 0 << LargeBook - 1;
+    QTest::newRow("a click on an entry not read yet") << 1 << 30000;
+    QTest::newRow("a letter no name read so far starts with") << 2 << LargeBook - 1;
+}
+
+void Form1Test::whatNeedsANameNotReadYetWaitsForIt()
+{
+    QFETCH(int, action);
+    QFETCH(int, row);
+    openLargeBookHeld();
+    if (action == 0)
+        QTest::keyClick(h->list(), Qt::Key_End);
+    else if (action == 1)
+        clickRow(h->list(), row);
+    else
+        type(h->list(), QStringLiteral("z"));
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), row);
+    const std::string number = row == LargeBook - 1 ? "last" : std::to_string(row);
+    QCOMPARE(h->pane()->text(), QString::fromStdString(contactDetails(number, "")));
+    QCOMPARE(h->list()->model()->index(row, 0).data().toString(),
+             row == LargeBook - 1 ? QStringLiteral("Zed") : QStringLiteral("Name %1").arg(row));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::aDeleteBeforeTheRestIsReadRemovesTheClickedContactOnly()
+{
+    openLargeBookHeld();
+    clickRow(h->list(), 3);
+    h->trigger("mnuFile1");
+    const std::vector<Row> book = readPhoneBook(h->book());
+    QCOMPARE(book.size(), std::size_t(LargeBook - 1));
+    QCOMPARE(book[3].name, "Name 4");
+    const QStringList entries = listEntries(h->list());
+    QCOMPARE(entries.size(), LargeBook - 1);
+    QCOMPARE(entries[3], QStringLiteral("Name 4"));
+    QCOMPARE(entries.back(), QStringLiteral("Zed"));
+    QCOMPARE(h->pane()->text(), QString());
+}
+
+void Form1Test::anotherProgramsWriteWhileTheRestIsReadIsCaught()
+{
+    openLargeBookHeld();
+    clickRow(h->list(), 3);
+    h->changeFromAnotherProgram("UPDATE TelInfo SET Name = 'Renamed' WHERE rowid = 4;"
+                                "DELETE FROM TelInfo WHERE rowid > 39990");
+    // End asked for the last entry of a list that turns out shorter.
+    QTest::keyClick(h->list(), Qt::Key_End);
+    QCOMPARE(h->list()->model()->rowCount(), 39990);
+    QCOMPARE(h->list()->selectionModel()->selectedIndexes().value(0).row(), 39989);
+    QCOMPARE(h->pane()->text(), QStringLiteral("Phone Number: 39989\r\n"));
+
+    const QStringList messages = h->messages([&] { clickRow(h->list(), 3); });
+    QCOMPARE(messages, QStringList("This contact was changed or removed by another program. "
+                                   "The list has been brought up to date."));
+    QCOMPARE(h->list()->model()->index(3, 0).data().toString(), QStringLiteral("Renamed"));
+    QCOMPARE(h->pane()->text(), QString());
+}
+
 void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit_data()
 {
     QTest::addColumn<QString>("note");
@@ -392,6 +540,7 @@ void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit_data()
     QTest::newRow("more lines than fit") << lines << true;
     QTest::newRow("a word wider than the pane") << QString(120, QLatin1Char('W')) << false;
     QTest::newRow("a word longer than the pane holds") << QString(3000, QLatin1Char('W')) << true;
+    QTest::newRow("a word of several parts") << QString(200000, QLatin1Char('W')) << true;
 }
 
 void Form1Test::thePaneScrollsAndWrapsWhatDoesNotFit()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -451,6 +452,129 @@ TEST_F(RecordsetTest, ABookInAFolderWithANonAsciiNameIsMadeThereAndNamedRightInM
         EXPECT_NE(std::string(e.what()).find(utf8(folder.filename() / Recordset::FileName)), std::string::npos)
             << e.what();
     }
+}
+
+// A book larger than what the cursor reads at once: 40,000 contacts named
+// by their number, so that a name tells its position.
+class LargeBookTest : public RecordsetTest
+{
+protected:
+    static constexpr std::int64_t Size = 40000;
+
+    void SetUp() override
+    {
+        std::vector<Row> rows;
+        for (std::int64_t i = 0; i < Size; ++i)
+            rows.push_back({"Name " + std::to_string(i), std::to_string(i), ""});
+        makePhoneBook(book, rows);
+    }
+
+    // Opens the book; the cursor counts its waits for the rest.
+    std::unique_ptr<Recordset> open()
+    {
+        auto cursor = std::make_unique<Recordset>(book);
+        cursor->onWaitForKeyset([this](bool starting) { waits += starting ? 1 : 0; });
+        return cursor;
+    }
+
+    int waits = 0;
+};
+
+TEST_F(LargeBookTest, ShowsItsFirstRecordsAtOnceAndExpectsTheRest)
+{
+    const auto cursor = open();
+    const std::int64_t first = cursor->keyset().size();
+    EXPECT_GE(first, 40);
+    EXPECT_LT(first, Size);
+    EXPECT_FALSE(cursor->keysetComplete());
+    EXPECT_EQ(cursor->expectedCount(), Size);
+
+    // Within what was read, nothing waits.
+    moveTo(*cursor, first - 1);
+    EXPECT_EQ(cursor->value(Field::Number), std::to_string(first - 1));
+    cursor->MovePastLast();
+    EXPECT_TRUE(cursor->Eof());
+    EXPECT_EQ(waits, 0);
+
+    // Past the last record stays past the last as more is read.
+    EXPECT_FALSE(cursor->readKeysetPart());
+    EXPECT_GT(cursor->keyset().size(), first);
+    EXPECT_TRUE(cursor->Eof());
+    EXPECT_EQ(cursor->value(Field::Name), "");
+
+    // A step back from there, or a move into what is not read yet, waits for
+    // the rest and lands where it would in the whole book.
+    cursor->Move(-1);
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(cursor->keysetComplete());
+    EXPECT_EQ(cursor->value(Field::Name), "Name 39999");
+    EXPECT_EQ(cursor->keyset().size(), Size);
+
+    const auto again = open();
+    moveTo(*again, 30000);
+    EXPECT_EQ(again->value(Field::Number), "30000");
+    again->MoveFirst();
+    again->Move(Size);
+    EXPECT_TRUE(again->Eof());
+    EXPECT_EQ(waits, 2);
+}
+
+TEST_F(LargeBookTest, AChangeMadeWhileTheRestIsReadIsKeptOnce)
+{
+    const auto cursor = open();
+    addNamed(*cursor, "Added");
+    EXPECT_EQ(waits, 1);
+    ASSERT_EQ(cursor->keyset().size(), Size + 1);
+    EXPECT_EQ(cursor->keyset().name(Size), "Added");
+
+    const auto other = open();
+    moveTo(*other, 5);
+    other->Delete();
+    EXPECT_EQ(other->keyset().size(), Size);
+    EXPECT_EQ(other->keyset().name(5), "Name 6");
+    EXPECT_EQ(readPhoneBook(book).size(), std::size_t(Size));
+}
+
+TEST_F(LargeBookTest, AnotherProgramsWritesWhileTheRestIsReadAreCaught)
+{
+    const auto cursor = open();
+    const std::int64_t first = cursor->keyset().size();
+    // Another program renames a record already read, removes one still to be
+    // read and adds one at the end.
+    sqlite(book, "UPDATE TelInfo SET \"Name\" = 'Renamed' WHERE rowid = 3;"
+                 "DELETE FROM TelInfo WHERE rowid = 20001;"
+                 "INSERT INTO TelInfo VALUES ('Newcomer', '1', '')");
+    while (!cursor->readKeysetPart()) { }
+    EXPECT_EQ(cursor->keyset().size(), Size);
+    EXPECT_EQ(cursor->keyset().name(Size - 1), "Newcomer");
+    EXPECT_EQ(cursor->keyset().name(20000), "Name 20001");
+
+    // The record renamed after it was read is not taken for the one listed.
+    moveTo(*cursor, 2);
+    EXPECT_THROW(cursor->value(Field::Number), Recordset::ChangedElsewhere);
+    EXPECT_THROW(cursor->Delete(), Recordset::ChangedElsewhere);
+    EXPECT_LT(first, 20000);
+
+    cursor->Requery();
+    EXPECT_FALSE(cursor->keysetComplete());
+    while (!cursor->readKeysetPart()) { }
+    EXPECT_EQ(cursor->keyset().name(2), "Renamed");
+    EXPECT_EQ(readPhoneBook(book).size(), std::size_t(Size));
+}
+
+TEST_F(LargeBookTest, RemovedRecordsMakeTheExpectedCountTooHighUntilAllIsRead)
+{
+    sqlite(book, "DELETE FROM TelInfo WHERE rowid BETWEEN 30001 AND 31000");
+    const auto cursor = open();
+    EXPECT_EQ(cursor->expectedCount(), Size);
+    EXPECT_EQ(cursor->recordCount(), Size - 1000);
+    EXPECT_EQ(cursor->expectedCount(), Size - 1000);
+
+    // A rowid far beyond the others promises no more than the file can hold.
+    sqlite(book, "INSERT INTO TelInfo (rowid, Name) VALUES (4611686018427387904, 'Far')");
+    const auto far = open();
+    EXPECT_LT(far->expectedCount(), std::int64_t(std::filesystem::file_size(book)));
+    EXPECT_EQ(far->recordCount(), Size - 999);
 }
 
 } // namespace
