@@ -1,7 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Orlavin as a Windows program: the DLLs and Qt plugins a program of the
-# build loads, put beside it in the build and in the installed folder, and
-# the installer made from that folder.
+# Orlavin as a Windows program: what Windows is told about its programs, the
+# DLLs and Qt plugins a program of the build loads, put beside it in the build
+# and in the installed folder, and the installer made from that folder.
+
+# Version information and manifest of each program, from the project's
+# version; the installer and the uninstaller carry the same.
+set(ORLAVIN_COMPANY "${ORLAVIN_MAINTAINER_NAME}")
+set(ORLAVIN_COPYRIGHT "Copyright (C) 2026 ${ORLAVIN_MAINTAINER_NAME}")
+set(ORLAVIN_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0)
+if(PROJECT_VERSION_PATCH)
+    set(ORLAVIN_FILE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0)
+endif()
+string(REPLACE . , numbers ${ORLAVIN_FILE_VERSION})
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/resources/orlavin-version.h CONTENT [[
+#define ORLAVIN_VERSION_NUMBERS @numbers@
+#define ORLAVIN_VERSION_TEXT "@PROJECT_VERSION@"
+#define ORLAVIN_COMPANY "@ORLAVIN_COMPANY@"
+#define ORLAVIN_COPYRIGHT "@ORLAVIN_COPYRIGHT@"
+]] @ONLY)
+# windres tells the build nothing of the files a resource script reads.
+set(read_by_rc ${CMAKE_BINARY_DIR}/resources/orlavin-version.h ${PROJECT_SOURCE_DIR}/resources/version.rc
+    ${PROJECT_SOURCE_DIR}/resources/orlavin.manifest ${PROJECT_SOURCE_DIR}/resources/icon.ico)
+foreach(program orlavin orlavin-jet-reader)
+    set(rc ${PROJECT_SOURCE_DIR}/resources/${program}.rc)
+    target_sources(${program} PRIVATE ${rc})
+    target_include_directories(${program} PRIVATE ${CMAKE_BINARY_DIR}/resources)
+    set_source_files_properties(${rc} TARGET_DIRECTORY ${program} PROPERTIES OBJECT_DEPENDS "${read_by_rc}")
+endforeach()
 
 # Qt looks for its plugins in folders of these names beside the program: the
 # windows platform, the native style, and the formats of the splash and the
@@ -50,24 +75,30 @@ while(plugins)
     install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${folder})
 endwhile()
 
-# The installer, orlavin-<version>-win64-setup.exe in the build folder:
-# makensis packs what "cmake --install" puts in a folder of its own, without
-# the debugging information, which is most of the size of the libraries.
+# The installer, orlavin-<version>-win64-setup.exe in the build folder, with
+# its uninstaller inside: makensis packs what "cmake --install" puts in a
+# folder of its own, without the debugging information, which is most of the
+# size of the libraries.
 find_program(MAKENSIS makensis)
 if(MAKENSIS)
     set(stage ${CMAKE_BINARY_DIR}/installer-stage)
     set(ORLAVIN_INSTALLER ${CMAKE_BINARY_DIR}/orlavin-${PROJECT_VERSION}-win64-setup.exe)
+    set(uninstaller ${CMAKE_BINARY_DIR}/installer-uninstall.exe)
+    set(makensis ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILE_VERSION=${ORLAVIN_FILE_VERSION}
+        -DCOPYRIGHT=${ORLAVIN_COPYRIGHT} -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh
+        -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico)
     add_custom_target(installer
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
         COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}
         COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -DSTAGE=${stage}
                 -DSTRIP=${CMAKE_STRIP} -DOUT=${CMAKE_BINARY_DIR}/installer-files.nsh
                 -P ${PROJECT_SOURCE_DIR}/installer/file-lists.cmake
-        COMMAND ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh
-                -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico -DOUTFILE=${ORLAVIN_INSTALLER}
+        COMMAND ${makensis} -DOUTFILE=${uninstaller} ${PROJECT_SOURCE_DIR}/installer/uninstall.nsi
+        COMMAND ${makensis} -DOUTFILE=${ORLAVIN_INSTALLER} -DUNINSTALLER=${uninstaller}
+                -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DHOMEPAGE=${PROJECT_HOMEPAGE_URL}
                 ${PROJECT_SOURCE_DIR}/installer/orlavin.nsi
         DEPENDS orlavin orlavin-jet-reader
-        BYPRODUCTS ${ORLAVIN_INSTALLER}
+        BYPRODUCTS ${ORLAVIN_INSTALLER} ${uninstaller}
         COMMENT "Making ${ORLAVIN_INSTALLER}"
         VERBATIM)
 endif()

@@ -1,63 +1,96 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of Orlavin, made by the "installer" target of a
-; Windows build (scripts/build-windows.sh). makensis is given VERSION, FILES
-; (the lists of the installed files), ICON and OUTFILE.
-Unicode true
-Target amd64-unicode
-SetCompressor /SOLID lzma
+; Windows build (scripts/build-windows.sh). makensis is given, beside what
+; orlavin.nsh names, UNINSTALLER (the uninstaller made from uninstall.nsi),
+; LICENSE and HOMEPAGE.
+!include "orlavin.nsh"
+!include MUI2.nsh
+!include WinVer.nsh
+!include FileFunc.nsh
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin"
-!include "${FILES}"
-
-Name "Orlavin"
-OutFile "${OUTFILE}"
-Icon "${ICON}"
-UninstallIcon "${ICON}"
-InstallDir "$PROGRAMFILES64\Orlavin"
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-RequestExecutionLevel admin
-VIProductVersion "${VERSION}.0.0"
-VIAddVersionKey "ProductName" "Orlavin"
-VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "Orlavin Setup"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
+VIAddVersionKey "OriginalFilename" "orlavin-${VERSION}-win64-setup.exe"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+InstallDir "$LOCALAPPDATA\Programs\Orlavin"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+
+!define MUI_ICON "${ICON}"
+!define MUI_ABORTWARNING
+; The GPL asks nothing of the one who only uses the program: the page shows
+; it, and goes on with Next rather than with "I Agree".
+!define MUI_LICENSEPAGE_TEXT_TOP "Orlavin is free software, licensed under the GNU General Public License:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use Orlavin for any purpose. You may share and change it under these terms."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "Run Orlavin"
+!define MUI_FINISHPAGE_RUN_FUNCTION StartOrlavin
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_LANGUAGE "English"
+
+; Qt 6 runs on Windows 10, version 1809 (build 17763), and later.
+Function .onInit
+    ${IfNot} ${AtLeastWin10}
+    ${OrIfNot} ${AtLeastBuild} 17763
+        MessageBox MB_ICONSTOP "Orlavin needs Windows 10, version 1809, or a later Windows." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+FunctionEnd
+
+; The program keeps its phone book, Phone.mdb, in the folder it starts in, so
+; the Start menu, and this, start it in a folder of its own under the user's
+; application data, the same every time.
+Function StartOrlavin
+    SetOutPath "$APPDATA\Orlavin"
+    Exec '"$INSTDIR\Orlavin.exe"'
+FunctionEnd
 
 Section
-    !insertmacro ORLAVIN_INSTALL_FILES
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; An installed Orlavin goes first, by its own uninstaller, wherever it
+    ; was installed: none of its files stays behind, also none that this
+    ; version no longer has. Nothing is changed while one runs.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    !insertmacro ORLAVIN_CLOSE "$INSTDIR"
+    ${If} $0 != ""
+        !insertmacro ORLAVIN_CLOSE "$0"
+    ${AndIf} ${FileExists} "$0\uninstall.exe"
+        DetailPrint "Removing the Orlavin installed in $0"
+        StrCpy $1 ""
+        ExecWait '"$0\uninstall.exe" /S /UPGRADE' $1
+        ${If} $1 != 0
+            MessageBox MB_ICONSTOP "The Orlavin installed in $0 could not be removed, so this one was not installed." \
+                /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+        Delete "$0\uninstall.exe"
+        RMDir "$0"
+    ${EndIf}
 
-    ; The program keeps its phone book, Phone.mdb, in the folder it starts
-    ; in, so the Start menu starts it in a folder of its own under the
-    ; user's application data, the same every time.
-    SetShellVarContext current
+    !insertmacro ORLAVIN_INSTALL_FILES
+    SetOutPath "$INSTDIR"
+    File "/oname=uninstall.exe" "${UNINSTALLER}"
+
     CreateDirectory "$APPDATA\Orlavin"
     SetOutPath "$APPDATA\Orlavin"
     CreateShortCut "$SMPROGRAMS\Orlavin.lnk" "$INSTDIR\Orlavin.exe" "" "$INSTDIR\Orlavin.exe" 0 \
         SW_SHOWNORMAL "" "Keep your contacts' telephone numbers and notes at hand"
 
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Orlavin"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Orlavin.exe"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "The Orlavin developers"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-SectionEnd
-
-; The program's files go; the phone books in the users' folders stay.
-Section Uninstall
-    !insertmacro ORLAVIN_UNINSTALL_FILES
-    Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR"
-    SetShellVarContext current
-    Delete "$SMPROGRAMS\Orlavin.lnk"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${GetSize} "$INSTDIR" "/S=0K" $2 $3 $4
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Orlavin"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Orlavin.exe"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Orlavin developers"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "${HOMEPAGE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -51,10 +51,18 @@ fi
 [ "$status" -eq 0 ] || exit "$status"
 
 need_packages cmake ninja-build googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix qt6-base-dev \
-    wine wine64 fonts-wine nsis xvfb xauth openbox x11-utils xdotool
+    wine wine64 fonts-wine nsis icoutils xvfb xauth openbox x11-utils xdotool
 
+# The installer test upgrades the build's Orlavin to a later version, built
+# without the tests in a folder of its own, and must find everything of the
+# earlier one replaced.
 dir="$repo/build-windows-tests"
-cmake -S "$repo" -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$sdk/toolchain.cmake" \
-    -DCMAKE_PREFIX_PATH="$sdk/qt;$sdk/deps" -DBUILD_TESTING=ON >/dev/null
+configure() {
+    cmake -S "$repo" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$sdk/toolchain.cmake" -DCMAKE_PREFIX_PATH="$sdk/qt;$sdk/deps" \
+        "$@" >/dev/null
+}
+configure -B "$dir/later" -DBUILD_TESTING=OFF -DORLAVIN_VERSION=99.0
+cmake --build "$dir/later" --target installer
+configure -B "$dir" -DBUILD_TESTING=ON -DORLAVIN_LATER_INSTALLER="$dir/later/orlavin-99.0-win64-setup.exe"
 cmake --build "$dir" --target all installer
 "$repo/tests/x11/with-xvfb.sh" --wm "$repo/scripts/test-windows.sh" --on-display "$dir"

@@ -303,8 +303,9 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
             refuse.damaged(damage(error));
         }
     } catch (const std::system_error &error) {
+        // What names the call that failed, with the system's reason.
         refuse.because("the program that reads Access files, " + quoted(options.reader) + ", could not be started ("
-                       + error.code().message() + ")");
+                       + error.what() + ")");
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);
@@ -584,7 +585,7 @@ bool isJetPhoneBook(const fs::path &path)
 
 fs::path installedJetReader()
 {
-    return platform::runningProgram().parent_path() / ORLAVIN_JET_READER;
+    return (platform::runningProgram().parent_path() / ORLAVIN_JET_READER).lexically_normal();
 }
 
 std::optional<JetImportReport> convertJetPhoneBook(const fs::path &phoneMdb, const JetImportOptions &options)

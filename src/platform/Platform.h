@@ -12,8 +12,9 @@
 #include <vector>
 
 // What the program asks of the operating system. The registry calls keep the
-// shapes and result codes of their Win32 namesakes; under Windows every call
-// here is the system's own, elsewhere they stand in for it.
+// shapes and result codes of their Win32 namesakes, with every string in
+// UTF-8 (a text value's size counts its bytes in UTF-8); under Windows they
+// are the system's own, elsewhere they stand in for it. Paths are UTF-8, too.
 namespace platform {
 
 // A registry key: a predefined root, or a handle from RegOpenKeyExA.

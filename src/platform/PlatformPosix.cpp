@@ -372,7 +372,9 @@ ChildProcess::ChildProcess(const std::filesystem::path &program, const std::vect
     while ((got = ::read(failureIn.get(), &error, sizeof error)) < 0 && errno == EINTR) { }
     if (got == sizeof error) {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) { }
-        throw std::system_error(std::error_code(error, std::generic_category()), program.string());
+        // Named by the step that nearly always fails, the one that loads the
+        // program; the set-up just before it fails only when the folder is gone.
+        throw std::system_error(std::error_code(error, std::generic_category()), "execv");
     }
     m_process = pid;
     m_output = output.release();

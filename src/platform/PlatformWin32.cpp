@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <utility>
 
 namespace platform {
@@ -19,56 +20,128 @@ HKEY toHkey(Hkey key)
     return key == HkeyLocalMachine ? HKEY_LOCAL_MACHINE : reinterpret_cast<HKEY>(key);
 }
 
+std::wstring wide(const std::string &utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
 // applicationName, when given, is the file started, whatever the command
 // line says; without it the system takes the program from the command line.
-bool createProcess(const char *applicationName, std::string commandLine)
+bool createProcess(const std::wstring *applicationName, std::wstring commandLine)
 {
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(applicationName, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(applicationName ? applicationName->c_str() : nullptr, commandLine.data(), nullptr, nullptr,
+                        FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return true;
 }
 
-// The system's reason, as the errc value callers compare with where there is
-// one (see Platform.h), else in the system's own words.
-std::error_code windowsError(DWORD error)
+std::string narrow(std::wstring_view text)
+{
+    const int size = static_cast<int>(text.size());
+    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0,
+                                                                  nullptr, nullptr)),
+                    '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+    return out;
+}
+
+// The errc value callers compare a system error with, where there is one (see
+// Platform.h).
+std::optional<std::errc> portable(DWORD error)
 {
     switch (error) {
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
-        return std::make_error_code(std::errc::file_exists);
+        return std::errc::file_exists;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-        return std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::errc::no_such_file_or_directory;
     case ERROR_NOT_SUPPORTED:
     case ERROR_INVALID_FUNCTION: // CreateHardLinkW on FAT
     case ERROR_NOT_SAME_DEVICE:
     case ERROR_TOO_MANY_LINKS:
-        return std::make_error_code(std::errc::operation_not_supported);
+        return std::errc::operation_not_supported;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return std::make_error_code(std::errc::no_space_on_device);
+        return std::errc::no_space_on_device;
     case ERROR_ACCESS_DENIED:
-        return std::make_error_code(std::errc::permission_denied);
+        return std::errc::permission_denied;
     case ERROR_WRITE_PROTECT:
-        return std::make_error_code(std::errc::read_only_file_system);
+        return std::errc::read_only_file_system;
     case ERROR_LOCK_VIOLATION:
-        return std::make_error_code(std::errc::resource_unavailable_try_again);
+        return std::errc::resource_unavailable_try_again;
     default:
-        return {static_cast<int>(error), std::system_category()};
+        return std::nullopt;
     }
+}
+
+// The Windows error codes that have no errc meaning (windowsError gives the
+// others theirs), told in the system's own words: in UTF-8 and without the
+// full stop and line break the system ends them with, where the C library's
+// system category gives them in the system's code page.
+class WindowsCategory final : public std::error_category
+{
+public:
+    const char *name() const noexcept override { return "windows"; }
+
+    std::string message(int code) const override
+    {
+        wchar_t *text = nullptr;
+        const DWORD size = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t *>(&text),
+                                          0, nullptr);
+        std::wstring message(text ? text : L"", size);
+        LocalFree(text);
+        // Callers put it inside a sentence of their own.
+        while (!message.empty() && (iswspace(message.back()) || message.back() == L'.'))
+            message.pop_back();
+        return message.empty() ? "Windows error " + std::to_string(code) : narrow(message);
+    }
+};
+
+std::error_code windowsError(DWORD error)
+{
+    static const WindowsCategory category;
+    if (const auto errc = portable(error))
+        return std::make_error_code(*errc);
+    return {static_cast<int>(error), category};
 }
 
 std::error_code lastError()
 {
     return windowsError(GetLastError());
+}
+
+// Another program that holds a file open for a moment (a virus scanner, the
+// search indexer, a backup) makes Windows refuse to rename it, to link it or
+// to put another in its place; as in SQLite's own layer for Windows, the call
+// is made again for a while, a little longer each time, before it counts as
+// failed.
+template<typename Call>
+bool retried(Call call)
+{
+    for (DWORD attempt = 1;; ++attempt) {
+        if (call())
+            return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION || attempt == 10)
+            return false;
+        Sleep(25 * attempt);
+        SetLastError(error);
+    }
 }
 
 class Handle
@@ -128,22 +201,16 @@ std::wstring commandLine(const std::vector<std::wstring> &args)
     return line;
 }
 
-std::wstring wide(const std::string &utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-    return out;
-}
 
 } // namespace
 
+// The registry, files and programs are reached through the wide calls, so that
+// a name in any letters is found; the narrow ones know only the letters of
+// the system's code page.
 long RegOpenKeyExA(Hkey root, const char *subKey, Dword options, Dword access, Hkey *result)
 {
     HKEY opened = nullptr;
-    const LONG status = ::RegOpenKeyExA(toHkey(root), subKey, options, access, &opened);
+    const LONG status = ::RegOpenKeyExW(toHkey(root), wide(subKey).c_str(), options, access, &opened);
     *result = reinterpret_cast<Hkey>(opened);
     return status;
 }
@@ -152,8 +219,32 @@ long RegQueryValueExA(Hkey key, const char *valueName, Dword *reserved, Dword *t
                       Dword *size)
 {
     static_assert(sizeof(DWORD) == sizeof(Dword));
-    return ::RegQueryValueExA(toHkey(key), valueName, reinterpret_cast<DWORD *>(reserved),
-                              reinterpret_cast<DWORD *>(type), data, reinterpret_cast<DWORD *>(size));
+    const std::wstring name = wide(valueName);
+    DWORD kind = 0, stored = 0;
+    LONG status = ::RegQueryValueExW(toHkey(key), name.c_str(), reinterpret_cast<DWORD *>(reserved), &kind,
+                                     nullptr, &stored);
+    std::string value(stored, '\0');
+    if (status == ERROR_SUCCESS)
+        status = ::RegQueryValueExW(toHkey(key), name.c_str(), reinterpret_cast<DWORD *>(reserved), &kind,
+                                    reinterpret_cast<BYTE *>(value.data()), &stored);
+    if (status != ERROR_SUCCESS)
+        return status;
+    value.resize(stored);
+    // Text comes back as UTF-8, its size in bytes counting the terminating
+    // NUL when the value has one, as the narrow call gives it in its code page.
+    if (kind == REG_SZ || kind == REG_EXPAND_SZ) {
+        value = narrow({reinterpret_cast<const wchar_t *>(value.data()), stored / sizeof(wchar_t)});
+    }
+    if (type)
+        *type = kind;
+    const Dword room = *size;
+    *size = Dword(value.size());
+    if (!data)
+        return ERROR_SUCCESS;
+    if (value.size() > room)
+        return ERROR_MORE_DATA;
+    std::copy(value.begin(), value.end(), data);
+    return ERROR_SUCCESS;
 }
 
 long RegCloseKey(Hkey key)
@@ -165,24 +256,25 @@ bool startProgram(const std::string &path)
 {
     // File names cannot hold quotes, so quoting keeps the program's own
     // argument 0 whole.
-    return createProcess(path.c_str(), '"' + path + '"');
+    const std::wstring program = wide(path);
+    return createProcess(&program, L'"' + program + L'"');
 }
 
 bool startCommandLine(const std::string &commandLine)
 {
-    return createProcess(nullptr, commandLine);
+    return createProcess(nullptr, wide(commandLine));
 }
 
 bool isNormalFile(const std::string &path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES
         && !(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY));
 }
 
 bool isFile(const std::string &path)
 {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -192,26 +284,31 @@ std::error_code createNewFile(const std::filesystem::path &path)
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return {static_cast<int>(GetLastError()), std::system_category()};
+        return lastError();
     CloseHandle(file);
     return {};
 }
 
 std::error_code linkFile(const std::filesystem::path &existing, const std::filesystem::path &link)
 {
-    return CreateHardLinkW(link.c_str(), existing.c_str(), nullptr) ? std::error_code() : lastError();
+    return retried([&] { return CreateHardLinkW(link.c_str(), existing.c_str(), nullptr); }) ? std::error_code()
+                                                                                              : lastError();
 }
 
 std::error_code renameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when to exists.
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? std::error_code() : lastError();
+    return retried([&] { return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH); }) ? std::error_code()
+                                                                                                   : lastError();
 }
 
 std::error_code replaceFile(const std::filesystem::path &from, const std::filesystem::path &to)
 {
-    constexpr DWORD Flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (MoveFileExW(from.c_str(), to.c_str(), Flags))
+    const auto move = [&] {
+        return retried(
+            [&] { return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); });
+    };
+    if (move())
         return {};
     const std::error_code refused = lastError();
     const DWORD attributes = GetFileAttributesW(to.c_str());
@@ -220,7 +317,7 @@ std::error_code replaceFile(const std::filesystem::path &from, const std::filesy
         return refused;
     if (!SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY))
         return refused;
-    if (MoveFileExW(from.c_str(), to.c_str(), Flags))
+    if (move())
         return {};
     const std::error_code error = lastError();
     SetFileAttributesW(to.c_str(), attributes);
@@ -243,11 +340,24 @@ std::error_code finishFile(const std::filesystem::path &path, std::filesystem::p
     return error;
 }
 
-std::error_code syncFolder(const std::filesystem::path &)
+std::error_code syncFolder(const std::filesystem::path &folder)
 {
-    // Windows gives ordinary users no flush of a folder; NTFS keeps the
-    // changes of names in its journal, and the renames here are made with
-    // MOVEFILE_WRITE_THROUGH, which returns once they are on the disk.
+    // MOVEFILE_WRITE_THROUGH makes a move wait for the data of a move between
+    // volumes, not for the folder's entries. NTFS commits those when the
+    // folder is flushed, which Windows lets anyone who may write to the
+    // folder do. File systems that refuse (FAT, many network shares) keep
+    // the entries only as their own lazy writing does; nothing more can be
+    // had there, so that is no failure.
+    const Handle handle(CreateFileW(folder.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle.valid())
+        return GetLastError() == ERROR_ACCESS_DENIED ? std::error_code() : lastError();
+    if (!FlushFileBuffers(handle.get())) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED)
+            return windowsError(error);
+    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <thread>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -167,6 +168,68 @@ TEST_F(WindowsPlatform, LauncherFindsTheToolInTheToolsLocation)
     setText(LocationKey, "MSINFO", folder.string());
     ASSERT_TRUE(StartSysInfo(host));
     EXPECT_EQ(waitForMarker(marker), std::vector<std::string>{tool.string()});
+}
+
+TEST_F(WindowsPlatform, LauncherFindsToolsInFoldersOfAnyLetters)
+{
+    // Letters of no one code page, which the narrow calls cannot name.
+    const fs::path folder = dir / fs::path(u8"Zoë Зоя");
+    const fs::path tool = install(folder / "sysinfo.exe");
+    const auto setWide = [](const std::string &key, const wchar_t *name, const std::wstring &text) {
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &handle, nullptr),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
+                                 DWORD((text.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+        ::RegCloseKey(handle);
+    };
+
+    setWide(ToolKey, L"PATH", tool.wstring());
+    std::string path;
+    ASSERT_TRUE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "PATH", path));
+    const std::u8string expected = tool.u8string();
+    EXPECT_EQ(path, std::string(expected.begin(), expected.end()));
+    ASSERT_TRUE(StartSysInfo(host));
+    EXPECT_EQ(waitForMarker(marker).size(), 1u);
+    fs::remove(marker);
+
+    fs::rename(tool, folder / "MSINFO32.EXE");
+    removeKeys();
+    setWide(LocationKey, L"MSINFO", folder.wstring());
+    ASSERT_TRUE(StartSysInfo(host));
+    EXPECT_EQ(waitForMarker(marker).size(), 1u);
+}
+
+// Another program holding a file open for a moment, as a virus scanner does,
+// delays a rename; one holding it on makes it fail, in the system's words.
+TEST_F(WindowsPlatform, RenamesWaitForAFileHeldOpenBriefly)
+{
+    const fs::path from = dir / "from", to = dir / "to";
+    std::ofstream(from) << "x";
+    const auto holdOpen = [&] {
+        return CreateFileW(from.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+
+    HANDLE held = holdOpen();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(150);
+        CloseHandle(held);
+    });
+    EXPECT_FALSE(renameNoReplace(from, to));
+    release.join();
+    EXPECT_TRUE(fs::exists(to));
+
+    std::ofstream(from) << "y";
+    held = holdOpen();
+    const std::error_code error = replaceFile(from, to);
+    CloseHandle(held);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error.category().name(), std::string("windows"));
+    EXPECT_EQ(error.message().find("Windows error"), std::string::npos) << error.message();
+    EXPECT_NE(error.message().back(), '.') << error.message();
 }
 
 TEST_F(WindowsPlatform, LauncherFailsWithNeitherValue)

@@ -1,16 +1,23 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# installer-test.sh SETUP.EXE ACCESS_BOOK: installs Orlavin silently into a
-# fresh Wine prefix, starts it from its Start-menu shortcut, sees its main
-# window and the new phone book in the shortcut's working folder, and closes
-# it. Then starts the installed program in a folder holding ACCESS_BOOK, an
-# old Access phone book, as Phone.mdb, which it converts at this first start,
-# says so and shows. Uninstalls silently, and checks that the program's files
-# are gone and the phone books are kept. Runs on the X display it is given,
-# with its own Wine server.
+# installer-test.sh SETUP.EXE LATER_SETUP.EXE ACCESS_BOOK: in a fresh Wine
+# prefix, sees SETUP.EXE refuse a Windows older than 10 version 1809, then
+# installs Orlavin silently, for the user, starts it from its Start-menu
+# shortcut and sees its main window and the new phone book in the shortcut's
+# working folder. While it runs, the installer of a later version and the
+# uninstaller each refuse with exit code 2 and change nothing. Starts the
+# installed program in a folder holding ACCESS_BOOK, an old Access phone book,
+# as Phone.mdb, which it converts at this first start, says so and shows.
+# Upgrades to the later version, which replaces every file and leaves none of
+# the earlier one's behind, and uninstalls that silently: when the
+# uninstaller returns, the program's files are gone, and the phone books are
+# kept. Runs on the X display it is given, with its own Wine server; reads the
+# programs' versions with $WINDRES.
 set -euo pipefail
-setup=$1 access_book=$2
-[ -f "$setup" ] || { echo "no installer at $setup: build the target \"installer\" first" >&2; exit 1; }
+setup=$1 later_setup=$2 access_book=$3
+for file in "$setup" "$later_setup"; do
+    [ -f "$file" ] || { echo "no installer at $file: run scripts/test-windows.sh" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 # No Mono or Gecko installers asking, and no copy of the Start menu in this
@@ -37,26 +44,48 @@ wait_for() {
 }
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
-# Wine's cmd and reg run as 32-bit programs: ProgramW6432 and /reg:64 give
-# the folder and the registry a 64-bit program sees.
-windows_var() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
-
 wine cmd /c exit >/dev/null 2>&1 # makes the prefix
-wine "$setup" /S || fail "the silent install returned $?"
-
-program_dir=$(unix_path "$(windows_var ProgramW6432)\\Orlavin")
+windows_var() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+program_dir=$(unix_path "$(windows_var LOCALAPPDATA)\\Programs\\Orlavin")
+uninstaller="$(windows_var LOCALAPPDATA)\\Programs\\Orlavin\\uninstall.exe"
 appdata=$(windows_var APPDATA)
 data_dir=$(unix_path "$appdata\\Orlavin")
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Orlavin.lnk"
-for file in Orlavin.exe orlavin-jet-reader.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-    imageformats/qjpeg.dll imageformats/qgif.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll uninstall.exe; do
-    [ -f "$program_dir/$file" ] || fail "$file is not installed in $program_dir"
-done
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin'
+registered() { wine reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+file_version() { "$WINDRES" -i "$1" -O rc | sed -n 's/^ *VALUE "FileVersion", "\(.*\)"$/\1/p'; }
+files=(Orlavin.exe orlavin-jet-reader.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+    styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qgif.dll libstdc++-6.dll libgcc_s_seh-1.dll
+    libwinpthread-1.dll uninstall.exe)
+# installed VERSION: the files, the entry and the version of the program.
+installed() {
+    for file in "${files[@]}"; do
+        [ -f "$program_dir/$file" ] || fail "$file is not installed in $program_dir"
+    done
+    [ "$(registered DisplayVersion)" = "$1" ] || fail "the entry under $key is not of version $1"
+    [ "$(file_version "$program_dir/Orlavin.exe")" = "$1" ] || fail "the installed Orlavin.exe is not of version $1"
+    [ "$(file_version "$program_dir/orlavin-jet-reader.exe")" = "$1" ] ||
+        fail "the installed orlavin-jet-reader.exe is not of version $1"
+}
+# exit_code COMMAND...: its exit code, whatever it is.
+exit_code() { "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
+
+# Qt 6 does not run on Windows before 10 version 1809: the installer says so
+# (silently, by its exit code) and installs nothing.
+wine winecfg -v win7 >/dev/null 2>&1
+[ "$(exit_code wine "$setup" /S)" = 2 ] || fail "the installer did not refuse Windows 7"
+[ ! -e "$program_dir" ] || fail "the installer put files on Windows 7"
+wine winecfg -v win10 >/dev/null 2>&1
+
+wine "$setup" /S || fail "the silent install returned $?"
+version=$(file_version "$setup")
+installed "$version"
+[ -f "$program_dir/dropped/dropped-later.txt" ] || fail "the earlier version's own file is not installed"
 [ -f "$(unix_path "$shortcut")" ] || fail "no Start-menu shortcut at $shortcut"
 [ -d "$data_dir" ] || fail "the phone book folder $data_dir was not made"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlavin'
-wine reg query "$key" /v UninstallString /reg:64 2>/dev/null | grep -q 'uninstall.exe' ||
-    fail "no uninstaller registered under $key"
+[ "$(registered UninstallString)" = "\"$uninstaller\"" ] || fail "no uninstaller registered under $key"
+[ "$(registered EstimatedSize)" != "" ] && [ "$(registered URLInfoAbout)" != "" ] ||
+    fail "the entry under $key tells neither the size nor the program's address"
 
 # As the user does: the shortcut itself, which names the folder to start in.
 wine start "$shortcut" || fail "the shortcut could not be started"
@@ -73,6 +102,13 @@ windows_up() {
 wait_for 60 windows_up || fail "the main window and the splash did not appear"
 wait_for 10 test -f "$data_dir/Phone.mdb" || fail "no Phone.mdb was made in $data_dir"
 [ ! -e "$work/Phone.mdb" ] && [ ! -e "$program_dir/Phone.mdb" ] || fail "a Phone.mdb was made outside $data_dir"
+
+# While it runs, neither an upgrade nor the uninstaller changes anything.
+[ "$(exit_code wine "$later_setup" /S)" = 2 ] || fail "the upgrade did not refuse while Orlavin runs"
+installed "$version"
+[ "$(exit_code wine "$uninstaller" /S)" = 2 ] || fail "the uninstaller did not refuse while Orlavin runs"
+installed "$version"
+[ -f "$(unix_path "$shortcut")" ] || fail "the refused uninstaller took the shortcut away"
 
 # A click closes the splash; closing the main window then ends the program
 # (Alt+F4 is the window manager's close box).
@@ -118,10 +154,20 @@ elif [ "${CI:-}" = true ]; then
     fail "the Access fixture $access_book is absent"
 fi
 
-# The uninstaller runs on from a copy of itself, so its end shows in the folder.
-wine "$(windows_var ProgramW6432)\\Orlavin\\uninstall.exe" /S || fail "the silent uninstall returned $?"
-wait_for 60 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
+# The upgrade takes the earlier version away by its own uninstaller first.
+wine "$later_setup" /S || fail "the silent upgrade returned $?"
+later_version=$(file_version "$later_setup")
+installed "$later_version"
+[ ! -e "$program_dir/dropped" ] || fail "the upgrade left the earlier version's own file behind"
+
+# When the uninstaller returns, it has done its work; its own file, which
+# cannot be deleted while it runs, goes a moment later, with the folder.
+wine "$uninstaller" /S || fail "the silent uninstall returned $?"
+left=$(find "$program_dir" -type f ! -name uninstall.exe 2>/dev/null || true)
+[ -z "$left" ] || fail "the uninstaller returned, but these are still in $program_dir: $left"
 [ ! -e "$(unix_path "$shortcut")" ] || fail "the shortcut is still there"
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
+wait_for 10 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
 [ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
-echo "installed, started from the shortcut, converted an Access book, uninstalled; the phone books were kept"
+echo "refused Windows 7; installed, started from the shortcut; refused an upgrade and an uninstall while it ran;" \
+    "converted an Access book; upgraded to $later_version; uninstalled; the phone books were kept"
