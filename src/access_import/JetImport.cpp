@@ -252,6 +252,9 @@ std::string damage(const jet::ReadError &error)
     using jet::ReadProblem;
     switch (error.problem) {
     case ReadProblem::CutShort:
+        if (error.detail == jet::ListedBeyondEnd)
+            return "its list of pages names some beyond the end of the file: either the end is missing, as if "
+                   "it had been cut short, or that list is damaged";
         return "a part of the file is missing, as if it had been cut short";
     case ReadProblem::Misplaced:
         return "parts of the file are missing or overwritten";
@@ -263,12 +266,16 @@ std::string damage(const jet::ReadError &error)
         return "two of its records have the same number in the AutoNumber field \"" + error.detail + "\"";
     case ReadProblem::MissingNumber:
         return "a record has no number in the AutoNumber field \"" + error.detail + "\"";
+    case ReadProblem::BadDefinition:
+        return "the description of its table \"TelInfo\" is damaged";
+    case ReadProblem::CopiedPage:
+        return "two of its pages hold the same records, as if one had been copied over the other";
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
         std::uint64_t recorded = 0, found = 0;
         counts >> recorded >> found;
-        return "it records " + std::to_string(recorded) + " contacts, but " + std::to_string(found)
-               + " were found in it";
+        return "it records " + std::to_string(recorded) + (recorded == 1 ? " contact" : " contacts") + ", but "
+               + std::to_string(found) + (found == 1 ? " was" : " were") + " found in it";
     }
     default:
         return {};
@@ -299,6 +306,11 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
                            "and start Orlavin again");
         case jet::ReadProblem::Unreadable:
             refuse.because("it cannot be read, because it is damaged or encrypted");
+        case jet::ReadProblem::ReaderFailed:
+            // Damage can make the Access library crash or loop, and so can a
+            // broken installation: either may be the cause.
+            refuse.because("the program that reads Access files, " + quoted(options.reader) + ", " + error.detail
+                           + ". The file may be damaged, or the program may not be installed properly");
         default:
             refuse.damaged(damage(error));
         }
@@ -456,11 +468,16 @@ struct Kept {
 // Gives the original the first free name that says what it is. It gets that
 // name as a hard link, so that the phone book's own name passes straight from
 // the original to the new file and never stands empty, wherever the program
-// is stopped; without hard links the original is moved instead.
-Kept keepOriginal(const fs::path &book, const NotConverted &refuse)
+// is stopped; without hard links the original is moved instead. A name that
+// already is a second name of the original was given by a conversion that
+// was stopped there, and is taken again.
+Kept keepOriginal(const fs::path &book, const Original &original, const NotConverted &refuse)
 {
     for (int n = 1; n <= 999; ++n) {
         const fs::path name = originalName(book, n);
+        platform::FileIdentity identity;
+        if (!platform::identify(name, identity) && identity == original.identity)
+            return {name, true};
         std::error_code error = platform::linkFile(book, name);
         const bool linked = !error;
         if (error == std::errc::operation_not_supported)
@@ -484,7 +501,7 @@ fs::path changePlaces(const fs::path &book, Original &original, Draft &draft, co
     if (platform::identify(book, now) || now != original.identity)
         refuse.because("it was changed by another program while it was being brought over. Start Orlavin again");
 
-    const Kept kept = keepOriginal(book, refuse);
+    const Kept kept = keepOriginal(book, original, refuse);
     try {
         originalKept();
         // Windows replaces no file that is open, the original included; from

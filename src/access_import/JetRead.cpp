@@ -35,8 +35,12 @@ public:
     // The table, once the report is complete.
     Table finish(int exitStatus)
     {
+        // Windows tells a crash only by the exit status.
+        if (exitStatus == -1)
+            throw ReadError{ReadProblem::ReaderFailed, "ended abnormally"};
         if (!m_ended || exitStatus != 0)
-            wire::Decoder::fail();
+            throw ReadError{ReadProblem::ReaderFailed,
+                            "ended abnormally (exit status " + std::to_string(exitStatus) + ")"};
         // The library skips a row it cannot make sense of without a word: a
         // count other than the table's own means contacts would be lost.
         if (m_table.rows.size() != m_table.declaredRows)
@@ -55,7 +59,7 @@ private:
             const std::uint8_t problem = in.u8();
             ReadError error{static_cast<ReadProblem>(problem), in.string()};
             if (problem < static_cast<std::uint8_t>(ReadProblem::Unreadable)
-                || problem > static_cast<std::uint8_t>(ReadProblem::CountDiffers))
+                || problem > static_cast<std::uint8_t>(ReadProblem::CopiedPage))
                 wire::Decoder::fail();
             throw error;
         }
@@ -131,7 +135,9 @@ Table readTelInfo(const std::filesystem::path &path, std::uint64_t size, const R
         if (output == platform::ChildProcess::Output::Silent || received > limit) {
             // A library that loops forever on a damaged file never returns.
             reader.kill();
-            wire::Decoder::fail();
+            throw ReadError{ReadProblem::ReaderFailed, output == platform::ChildProcess::Output::Silent
+                                                           ? "stopped reporting and was ended"
+                                                           : "reported more than the file can hold and was ended"};
         }
         report.take(stream);
         if (options.progress)

@@ -22,8 +22,9 @@ struct ReaderOptions {
 
 // Reads "TelInfo" from the Access file at path, size bytes long, with the
 // reader program; throws ReadError, and std::system_error when the reader
-// cannot be started. A reader that crashes, or stays silent past the limit,
-// is ended and the file counted as unreadable.
+// cannot be started. A reader that crashes, reports nonsense or stays silent
+// past the limit (which it then is ended for) makes a ReadError that says
+// which.
 Table readTelInfo(const std::filesystem::path &path, std::uint64_t size, const ReaderOptions &options);
 
 // The column type's name, for messages ("Text", "Memo", "OLE Object", ...).

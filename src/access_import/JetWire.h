@@ -59,19 +59,28 @@ struct Table {
 
 // Why a file could not be read.
 enum class ReadProblem : std::uint8_t {
-    Unreadable = 1, // no sense could be made of it: damaged or encrypted (also: the reader crashed or hung)
+    Unreadable = 1, // no sense could be made of it: damaged or encrypted
     NoTelInfo,      // no table "TelInfo"
     TelInfoLinked,  // "TelInfo" is only a link to a table in another file
     MovedRows,      // rows moved inside the file (overflow rows), which the library cannot follow
     // Damage in "TelInfo" itself, found by the checks of what the library hands over:
-    CutShort,       // the file ends inside a page, or a page of the table lies beyond its end
+    CutShort,       // the file ends inside a page, or a page of the table lies beyond its end (detail: ListedBeyondEnd)
     Misplaced,      // a page of the table is of another kind or another table's, or is reached twice
     BadRecord,      // a record's own layout does not hold together
     BadText,        // text that no character set reads: not UTF-16, or not of the file's code page
     RepeatedNumber, // two records with the same AutoNumber (detail: the field)
     MissingNumber,  // a record without its AutoNumber (detail: the field)
     CountDiffers,   // other than as many rows as the table definition records
+    BadDefinition,  // the table's description of its columns does not hold together
+    CopiedPage,     // two of the table's data pages are byte for byte the same, as a page copied over another leaves
+    // Told by the conversion, never by the reader:
+    ReaderFailed,   // the reader crashed, hung or reported nonsense (detail: which)
 };
+
+// The detail of CutShort when the file is whole pages and the table names a
+// page beyond them: the end is missing, or the table's list of its pages is
+// damaged, and the file cannot tell which.
+inline constexpr const char *ListedBeyondEnd = "listed";
 
 struct ReadError {
     ReadProblem problem;
@@ -137,7 +146,7 @@ private:
 };
 
 // Reads a payload; anything that does not fit throws the ReadError of a
-// report that makes no sense (a reader gone wrong).
+// reader gone wrong.
 class Decoder
 {
 public:
@@ -197,7 +206,7 @@ public:
         return true;
     }
 
-    [[noreturn]] static void fail() { throw ReadError{ReadProblem::Unreadable}; }
+    [[noreturn]] static void fail() { throw ReadError{ReadProblem::ReaderFailed, "sent a report that makes no sense"}; }
 
 private:
     template<typename T>

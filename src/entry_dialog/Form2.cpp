@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::uint32_t ButtonFace = 0x8000000F;
 
+QString noLongerThere()
+{
+    return QStringLiteral("This contact is no longer in the phone book, so nothing was saved.");
+}
+
 QLabel *label(QWidget *parent, const char *name, const char *caption, QRect geometry, const QFont &font)
 {
     auto *label = new QLabel(QString::fromLatin1(caption), parent);
@@ -89,14 +94,20 @@ void Form2::Activate()
     } else {
         Label3->setText(QStringLiteral("Modify Information"));
         Label2->setText(QStringLiteral("Phone number:"));
+        m_record.reset();
+        m_notLoaded = noLongerThere();
         try {
             m_cursor.MoveFirst();
             m_cursor.Move(Module1::EditIndex);
-            m_loaded = {txtName.Text(), txtNumber.Text(), txtNote.Text()};
+            m_record = m_cursor.bookmark();
         } catch (const StoreError &error) {
-            m_loaded = {};
+            m_notLoaded = dynamic_cast<const Recordset::ChangedElsewhere *>(&error)
+                              ? QStringLiteral("This contact was changed or removed by another program, so nothing "
+                                               "was saved. Choose it in the list again to modify it.")
+                              : QStringLiteral("This contact could not be read, so nothing was saved.");
             storeFailed(error);
         }
+        m_loaded = m_record ? m_record->fields : Recordset::Row{};
     }
     // The dialog has no caption; screen readers name it by its heading.
     setAccessibleName(Label3->text());
@@ -135,8 +146,13 @@ void Form2::Command1_Click()
     try {
         if (Module1::EditMode == 0) {
             m_cursor.AddNew();
-        } else if (m_cursor.Eof()) {
-            MsgBox(this, QStringLiteral("This contact is no longer in the phone book, so nothing was saved."));
+        } else if (!m_record) {
+            MsgBox(this, m_notLoaded);
+            return;
+        } else if (!m_cursor.setBookmark(*m_record)) {
+            // The main window may have moved the cursor since: the change
+            // goes to the record the dialog shows, or nowhere.
+            MsgBox(this, noLongerThere());
             return;
         }
         txtName.setText(entered(0));

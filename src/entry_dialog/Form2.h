@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -55,6 +56,10 @@ private:
     QPushButton *Command1;
 
     std::array<TextLimit *, 3> m_limits{};
-    std::array<std::string, 3> m_loaded;
+    // In modify mode, the record the last activation loaded, which OK writes
+    // to; without one, what OK tells instead.
+    std::optional<Recordset::Bookmark> m_record;
+    QString m_notLoaded;
+    Recordset::Row m_loaded;
     std::array<QString, 3> m_shown;
 };

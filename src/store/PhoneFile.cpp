@@ -30,5 +30,17 @@ PhoneFileKind detectPhoneFile(const std::filesystem::path &path)
 
     if (got == head.size() && std::memcmp(head.data(), "SQLite format 3\0", head.size()) == 0)
         return PhoneFileKind::SQLite;
+
+    // An Access database keeps the description of its catalog on its third
+    // page, which begins with the kind of page and a 1: that it is there, in
+    // a file of whole pages, tells an Access book whose first page is damaged.
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    for (const std::uintmax_t pageSize : {2048u, 4096u}) {
+        std::array<char, 2> page{};
+        if (!ec && size % pageSize == 0 && size / pageSize >= 3
+            && in.seekg(std::streamoff(2 * pageSize)).read(page.data(), page.size()) && page[0] == 2 && page[1] == 1)
+            return PhoneFileKind::DamagedAccess;
+        in.clear();
+    }
     return PhoneFileKind::Foreign;
 }

@@ -11,7 +11,8 @@ enum class PhoneFileKind {
     Unreadable,
     Empty,
     SQLite,
-    Foreign, // anything else
+    DamagedAccess, // whole pages of an Access database, its first page damaged
+    Foreign,       // anything else
 };
 
 PhoneFileKind detectPhoneFile(const std::filesystem::path &path);

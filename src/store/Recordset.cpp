@@ -29,6 +29,39 @@ std::string columnText(const SQLite::Column &column)
     return column.isNull() ? std::string() : column.getString();
 }
 
+// Runs a statement that changes at most one row and ends in RETURNING its
+// rowid; returns that rowid, or nothing when no row was changed.
+std::optional<std::int64_t> returnedRowid(SQLite::Statement &statement)
+{
+    std::optional<std::int64_t> rowid;
+    while (statement.executeStep())
+        rowid = statement.getColumn(0).getInt64();
+    return rowid;
+}
+
+// The fields a failed UNIQUE or PRIMARY KEY constraint names, as SQLite
+// gives them ("UNIQUE constraint failed: TelInfo.Phone No, TelInfo.Name"),
+// each in double quotes.
+std::string uniqueFields(const std::string &message)
+{
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos)
+        return {};
+    std::string fields;
+    std::size_t at = colon + 2;
+    while (at < message.size()) {
+        std::size_t end = message.find(", ", at);
+        if (end == std::string::npos)
+            end = message.size();
+        std::string field = message.substr(at, end - at);
+        if (const std::size_t dot = field.find('.'); dot != std::string::npos)
+            field.erase(0, dot + 1);
+        fields += (fields.empty() ? "\"" : " and \"") + field + "\"";
+        at = end + 2;
+    }
+    return fields;
+}
+
 // Makes a phone book with an empty "TelInfo" at path, whole or not at all: it
 // is built beside path under a name of its own and linked into place once
 // complete, so that the program killed meanwhile leaves no half-made file
@@ -88,6 +121,9 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
         throw StoreError(name + " cannot be read: " + std::strerror(errno) + ".");
     case PhoneFileKind::Empty:
         throw StoreError(name + " is an empty file, not a phone book." + LeftAsItIs);
+    case PhoneFileKind::DamagedAccess:
+        throw StoreError(name + " looks like an old Access phone book whose first part is damaged, so it can be "
+                                "neither opened nor brought over." + LeftAsItIs);
     case PhoneFileKind::Foreign:
         throw StoreError(name + " is not a phone book of this program (it is not an SQLite database)."
                          + LeftAsItIs);
@@ -111,16 +147,25 @@ Recordset::Recordset(const std::filesystem::path &path) : m_path(path)
                              + ", not as a table." + LeftAsItIs);
 
         std::vector<std::string> fields;
-        SQLite::Statement info(*m_db, "PRAGMA table_info(\"TelInfo\")");
-        while (info.executeStep())
+        std::vector<std::string> computed;
+        // table_info leaves out generated fields, which table_xinfo marks.
+        SQLite::Statement info(*m_db, "PRAGMA table_xinfo(\"TelInfo\")");
+        while (info.executeStep()) {
             fields.push_back(info.getColumn(1).getString());
-        const auto hasField = [&fields](const char *field) {
-            return std::any_of(fields.begin(), fields.end(),
+            if (info.getColumn(6).getInt() >= 2)
+                computed.push_back(fields.back());
+        }
+        const auto among = [](const std::vector<std::string> &names, const char *field) {
+            return std::any_of(names.begin(), names.end(),
                                [field](const std::string &f) { return sqlite3_stricmp(f.c_str(), field) == 0; });
         };
+        const auto hasField = [&](const char *field) { return among(fields, field); };
         for (const char *column : FieldNames) {
             if (!hasField(column))
                 throw StoreError(name + ": the table \"TelInfo\" lacks the field \"" + column + "\"." + LeftAsItIs);
+            if (among(computed, column))
+                throw StoreError(name + ": the field \"" + column + "\" of the table \"TelInfo\" is computed from "
+                                 "other fields, so contacts cannot be written to it." + LeftAsItIs);
         }
 
         // A field may take over a name SQL gives the row's own number: "rowid"
@@ -174,6 +219,7 @@ void Recordset::Requery()
         const std::int64_t version = m_db->execAndGet("PRAGMA data_version").getInt64();
         if (m_scannedVersion != version) {
             readKeyset();
+            m_seen.clear();
             m_scannedVersion = version;
         }
     } catch (const SQLite::Exception &e) {
@@ -340,15 +386,15 @@ void Recordset::Update()
     const std::string name = text(Field::Name);
     std::int64_t rowid = 0;
     try {
-        write(false, std::nullopt, [&] {
-            SQLite::Statement insert(*m_db,
-                                     "INSERT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") VALUES (?, ?, ?)");
+        rowid = write(false, std::nullopt, [&] {
+            // OR ABORT: a conflict clause of the table's own, REPLACE among
+            // them, would delete the contact the new one clashes with.
+            SQLite::Statement insert(*m_db, "INSERT OR ABORT INTO \"TelInfo\" (\"Name\", \"Phone No\", \"Note\") "
+                                            "VALUES (?, ?, ?) RETURNING " + m_rowid);
             insert.bind(1, name);
             insert.bind(2, text(Field::Number));
             insert.bind(3, text(Field::Note));
-            const int added = insert.exec();
-            rowid = m_db->getLastInsertRowid();
-            return added;
+            return returnedRowid(insert);
         });
     } catch (const StoreError &) {
         discardChanges();
@@ -365,11 +411,12 @@ void Recordset::Delete()
     discardChanges();
     if (!hasCurrent())
         return;
-    write(true, shown, [this] {
-        SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE " + m_rowid + " = ?");
+    const std::int64_t rowid = write(true, shown, [this] {
+        SQLite::Statement remove(*m_db, "DELETE FROM \"TelInfo\" WHERE " + m_rowid + " = ? RETURNING " + m_rowid);
         remove.bind(1, m_keyset.rowid(m_pos));
-        return remove.exec();
+        return returnedRowid(remove);
     });
+    m_seen.erase(rowid);
     m_keyset.erase(m_pos);
     // The deleted record leaves no current record behind until the next move.
     m_pos = m_keyset.size();
@@ -410,9 +457,59 @@ void Recordset::setValue(Field field, std::string text)
         m_edits[index(field)] = std::move(text);
 }
 
+std::optional<Recordset::Bookmark> Recordset::bookmark() const
+{
+    if (!hasCurrent())
+        return std::nullopt;
+    return Bookmark{m_keyset.rowid(m_pos), loaded()};
+}
+
+bool Recordset::setBookmark(const Bookmark &bookmark)
+{
+    saveChanges();
+    m_loaded.reset();
+    // The record may stand among those not read yet.
+    readWholeKeyset();
+    m_pos = position(bookmark.rowid).value_or(m_keyset.size());
+    if (!hasCurrent())
+        return false;
+    if (loaded() != bookmark.fields)
+        throw ChangedElsewhere();
+    return true;
+}
+
+std::optional<std::int64_t> Recordset::position(std::int64_t rowid) const
+{
+    // The keyset is in rowid order.
+    std::int64_t first = 0, count = m_keyset.size();
+    while (count > 0) {
+        const std::int64_t half = count / 2;
+        if (m_keyset.rowid(first + half) < rowid) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    if (first < m_keyset.size() && m_keyset.rowid(first) == rowid)
+        return first;
+    return std::nullopt;
+}
+
 bool Recordset::hasCurrent() const
 {
     return m_pos >= 0 && m_pos < m_keyset.size();
+}
+
+bool Recordset::nameRepeats(std::int64_t position) const
+{
+    // Among the records read so far.
+    const std::string_view name = m_keyset.name(position);
+    for (std::int64_t i = 0; i < m_keyset.size(); ++i) {
+        if (i != position && m_keyset.name(i) == name)
+            return true;
+    }
+    return false;
 }
 
 std::optional<Recordset::Row> Recordset::readRow(std::int64_t rowid) const
@@ -445,17 +542,26 @@ const Recordset::Row &Recordset::loaded() const
     // the rowid alone does not tell that the record is still the one listed.
     if (!row || (*row)[index(Field::Name)] != m_keyset.name(m_pos))
         throw ChangedElsewhere();
+    // Another record's numbers and note under the same name: the rows were
+    // renumbered, and this rowid now holds another contact of that name.
+    // Where the name is the only one of its kind, they are the listed
+    // contact's own, changed by another program.
+    const std::int64_t rowid = m_keyset.rowid(m_pos);
+    if (const auto seen = m_seen.find(rowid); seen != m_seen.end() && seen->second != *row && nameRepeats(m_pos))
+        throw ChangedElsewhere();
+    m_seen[rowid] = *row;
     return m_loaded.emplace(std::move(*row));
 }
 
-void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std::function<int()> &change)
+std::int64_t Recordset::write(bool onCurrent, const std::optional<Row> &shown,
+                              const std::function<std::optional<std::int64_t>()> &change)
 {
     // A record added now would otherwise be read a second time with the
     // rest, and the rest read meanwhile would keep the engine from writing.
     readWholeKeyset();
     sqlite3 *db = m_db->getHandle();
     const int before = sqlite3_total_changes(db);
-    int changed = 0;
+    std::optional<std::int64_t> written;
     try {
         // Immediate: no other program can write between the check and the change.
         SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
@@ -464,10 +570,10 @@ void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std
             if (!row || (*row)[index(Field::Name)] != m_keyset.name(m_pos) || (shown && *row != *shown))
                 throw ChangedElsewhere();
         }
-        changed = change();
+        written = change();
         // The record is there, as checked, yet a trigger or a conflict clause
         // of the table may ignore the change.
-        if (changed == 0)
+        if (!written)
             throw StoreError("The phone book " + quoted(m_path)
                              + " refused the change: a rule stored in it, such as a trigger, ignored it."
                                " Nothing was changed.");
@@ -478,8 +584,9 @@ void Recordset::write(bool onCurrent, const std::optional<Row> &shown, const std
     }
     // A trigger may have changed further records; only a new read then
     // tells the keyset how the table stands.
-    if (sqlite3_total_changes(db) - before != changed)
+    if (sqlite3_total_changes(db) - before != 1)
         m_scannedVersion.reset();
+    return *written;
 }
 
 void Recordset::saveChanges()
@@ -497,23 +604,35 @@ void Recordset::saveChanges()
         if (m_edits[i])
             sql += std::string(sql.empty() ? "" : ", ") + "\"" + FieldNames[i] + "\" = ?";
     }
+    const std::int64_t before = m_keyset.rowid(m_pos);
+    std::int64_t rowid = before;
     try {
-        write(true, m_loaded, [&] {
-            SQLite::Statement update(*m_db, "UPDATE \"TelInfo\" SET " + sql + " WHERE " + m_rowid + " = ?");
+        rowid = write(true, m_loaded, [&] {
+            SQLite::Statement update(*m_db, "UPDATE OR ABORT \"TelInfo\" SET " + sql + " WHERE " + m_rowid
+                                                + " = ? RETURNING " + m_rowid);
             int at = 1;
             for (const auto &edit : m_edits) {
                 if (edit)
                     update.bind(at++, *edit);
             }
-            update.bind(at, m_keyset.rowid(m_pos));
-            return update.exec();
+            update.bind(at, before);
+            return returnedRowid(update);
         });
     } catch (const StoreError &) {
         discardChanges();
         throw;
     }
+    m_seen.erase(before);
     if (const auto &name = m_edits[index(Field::Name)])
         m_keyset.rename(m_pos, *name);
+    if (rowid != before) {
+        // A field of the table is the row's own number, and the edit changed
+        // it: the record moves to where its new number stands.
+        const std::string name(m_keyset.name(m_pos));
+        m_keyset.erase(m_pos);
+        m_keyset.insert(rowid, name);
+        m_pos = *position(rowid);
+    }
     discardChanges();
 }
 
@@ -535,6 +654,18 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
     const std::string book = "the phone book " + quoted(m_path);
     const std::string lost = writing ? " The change was not saved." : "";
     switch (e.getErrorCode()) {
+    case SQLITE_CONSTRAINT:
+        if (const int code = e.getExtendedErrorCode();
+            code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw StoreError("The phone book " + quoted(m_path) + " allows no two contacts with the same "
+                             + uniqueFields(e.what()) + "; nothing was changed.");
+        throw StoreError("The phone book " + quoted(m_path) + " refused the change: a rule stored in it does not "
+                         "allow it (" + e.what() + "). Nothing was changed.");
+    case SQLITE_MISMATCH:
+        // The one field that takes nothing but whole numbers: one that is
+        // the row's own number.
+        throw StoreError("The phone book " + quoted(m_path) + " refused the change: one of its fields takes "
+                         "only whole numbers. Nothing was changed.");
     case SQLITE_READONLY:
         // SQLite refuses to write a file that no longer has the name it was
         // opened by, rather than write where nobody would find it.
@@ -546,6 +677,10 @@ void Recordset::fail(const SQLite::Exception &e, Access access) const
             throw StoreError("The phone book " + quoted(m_path)
                              + " was replaced or moved while Orlavin was running." + lost);
         }
+        // A writable book in a folder that takes no journal.
+        if (e.getExtendedErrorCode() == SQLITE_READONLY_DIRECTORY)
+            throw StoreError("The phone book " + quoted(m_path)
+                             + " cannot be changed: no file can be created in its folder." + lost);
         throw StoreError("The phone book " + quoted(m_path) + " is read-only." + lost);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:

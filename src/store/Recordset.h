@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The record cursor over "TelInfo" in the phone book file.
@@ -31,7 +32,10 @@
 // Edits written to the current record are kept until the cursor next moves (or
 // Update is called), and only fields whose text really changed are written, so a
 // value of another type stored by another tool stays as it is unless edited.
-// Every write is its own transaction and is on disk when the call returns.
+// Every write is its own transaction and is on disk when the call returns. A
+// write that breaks a constraint of the table is refused as a whole, whatever
+// the table's own conflict clause says, so that no other contact is deleted
+// to make room for it.
 class Recordset
 {
 public:
@@ -93,14 +97,32 @@ public:
     // Changes the current record's field; does nothing without a current record.
     void setValue(Field field, std::string text);
 
+    // A record's three fields, in the order of Field.
+    using Row = std::array<std::string, 3>;
+
+    // A record as a window was shown it, to come back to: its rowid, which
+    // holds while the table's rows are not renumbered, and its fields as read.
+    struct Bookmark {
+        std::int64_t rowid = 0;
+        Row fields;
+    };
+    // The current record's, read from the file where not read yet; nothing
+    // when there is no current record.
+    std::optional<Bookmark> bookmark() const;
+    // Makes the bookmarked record current again, at whatever position it
+    // stands now, once it is confirmed to hold what the bookmark was shown.
+    // Returns false, leaving no current record, when the record is no longer
+    // in the table; throws ChangedElsewhere when it holds other values now.
+    bool setBookmark(const Bookmark &bookmark);
+
     std::int64_t recordCount();
     // The records as the positions name them, as far as they have been read.
     const Keyset &keyset() const { return m_keyset; }
 
 private:
-    using Row = std::array<std::string, 3>;
-
     bool hasCurrent() const;
+    // Where the record with that rowid stands in the keyset.
+    std::optional<std::int64_t> position(std::int64_t rowid) const;
     bool hasPendingChanges() const { return m_adding || m_edits[0] || m_edits[1] || m_edits[2]; }
     void readKeyset();
     // Reads up to limit records into the keyset, after its last (from the
@@ -112,11 +134,16 @@ private:
     void discardChanges();
     const Row &loaded() const;
     std::optional<Row> readRow(std::int64_t rowid) const;
-    // Makes one change, which returns how many rows it changed, in a
-    // transaction of its own. With onCurrent, only while the current record
-    // still holds what the windows showed of it: its name, and shown where
-    // they showed more. Throws StoreError when nothing was changed.
-    void write(bool onCurrent, const std::optional<Row> &shown, const std::function<int()> &change);
+    // Whether another record than the one at position has its name.
+    bool nameRepeats(std::int64_t position) const;
+    // Makes one change, in a transaction of its own, and returns the rowid
+    // of the record it changed. change returns that rowid, as its statement's
+    // RETURNING clause gives it, or nothing when no row was changed. With
+    // onCurrent, only while the current record still holds what the windows
+    // showed of it: its name, and shown where they showed more. Throws
+    // StoreError when nothing was changed.
+    std::int64_t write(bool onCurrent, const std::optional<Row> &shown,
+                       const std::function<std::optional<std::int64_t>()> &change);
     enum class Access { Read, Write };
     // Throws the StoreError that tells the user what went wrong.
     [[noreturn]] void fail(const SQLite::Exception &e, Access access) const;
@@ -144,6 +171,10 @@ private:
     bool m_adding = false;
     std::array<std::optional<std::string>, 3> m_edits;
     mutable std::optional<Row> m_loaded;
+    // What was read of each record since the keyset was read: where names
+    // repeat, a rowid that reads otherwise now may have been given to
+    // another record of the same name, as VACUUM renumbers rows.
+    mutable std::unordered_map<std::int64_t, Row> m_seen;
     mutable std::optional<SQLite::Statement> m_readRow;
 };
 

@@ -532,6 +532,17 @@ std::function<std::string(std::string)> copyPage(std::size_t from, std::size_t o
     };
 }
 
+// Byte at of the table's definition changed from one value to another.
+std::function<std::string(std::string)> changeDefinition(std::size_t at, unsigned char from, unsigned char to)
+{
+    return [=](std::string bytes) {
+        char &byte = bytes[TelInfoDefinition * PageSize + at];
+        expect(static_cast<unsigned char>(byte) == from, "the definition's byte as it was written");
+        byte = static_cast<char>(to);
+        return bytes;
+    };
+}
+
 // Where row 0 of page 26 begins, and where it ends (at the end of the page).
 std::size_t firstRow(const std::string &bytes)
 {
@@ -543,6 +554,9 @@ std::vector<Refused> damagedFiles()
 {
     const std::string missing = "a part of the file is missing, as if it had been cut short";
     const std::string overwritten = "parts of the file are missing or overwritten";
+    const std::string definition = "the description of its table \"TelInfo\" is damaged";
+    const std::string listed = "its list of pages names some beyond the end of the file: either the end is missing, "
+                               "as if it had been cut short, or that list is damaged";
     return {
         // Cut inside the last data page: the library reads what is missing of
         // it as zeros, which made every field of the 4 rows NULL.
@@ -553,12 +567,26 @@ std::vector<Refused> damagedFiles()
         {"CutInsideTheCatalog", "phone-jet4-2003.mdb", cutTo(97772), missing},
         {"CutToTwentyBytes", "phone-jet4-2000.mdb", cutTo(20), missing},
         {"CutToOnePage", "phone-jet4-2000.mdb", cutTo(PageSize), missing},
-        // Whole pages, some of "TelInfo" beyond the end.
-        {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), missing},
-        // Rows 3159 to 3189 came over as second copies of rows 822 to 852,
-        // with the same AutoNumbers.
+        // Whole pages, some of "TelInfo" beyond the end: the file cannot tell
+        // this from a damaged list of its pages.
+        {"CutAtAPageBoundaryInsideTheTable", "phone-jet4-5000.mdb", cutTo(150 * PageSize), listed},
+        // The table's map of its pages is a record that byte 55 of the
+        // definition names as page << 8 | row; in this book it lists the
+        // pages of the map, the first at its byte 1.
+        {"AMapOfPagesNamingOneBeyondTheEnd", "phone-jet4-5000.mdb",
+         [](std::string bytes) {
+             const std::uint32_t map = number(bytes, TelInfoDefinition * PageSize + 55, 4);
+             const std::size_t row = number(page(bytes, map >> 8), 14 + 2 * (map & 0xff), 2) & 0x1fff;
+             const std::size_t at = (map >> 8) * PageSize + row;
+             expect(bytes[at] == 1 && number(bytes, at + 1, 4) == 27, "a list of map pages, page 27 first");
+             bytes.replace(at + 1, 4, std::string("\0\0\1\0", 4));
+             return bytes;
+         },
+         listed},
+        // Rows 3159 to 3189 came over as second copies of rows 822 to 852:
+        // told by the page itself, as in a book without an AutoNumber.
         {"APageOfTheTableCopiedOverAnother", "phone-jet4-5000.mdb", copyPage(53, 129),
-         "two of its records have the same number in the AutoNumber field \"ID\""},
+         "two of its pages hold the same records, as if one had been copied over the other"},
         {"APageOfAnotherTableCopiedOverOneOfIts", "phone-jet4-5000.mdb",
          [](std::string bytes) {
              expect(page(bytes, 21)[0] == 1 && number(page(bytes, 21), 4, 4) != TelInfoDefinition,
@@ -600,6 +628,20 @@ std::vector<Refused> damagedFiles()
              return bytes;
          },
          "some of its text is not text of any character set"},
+        // The column entries of the definition, 25 bytes each, start at byte
+        // 63: type, 4 bytes, the field's number among a record's (2 bytes),
+        // its number among the variable-length ones (2), ..., flags at 15,
+        // ..., offset among the fixed-length ones at 21, length at 23.
+        // Every Name came over NULL: the field's number beyond the record's.
+        {"AFieldNumberedBeyondTheRecord", "phone-jet4-5000.mdb", changeDefinition(93, 0x01, 0x68), definition},
+        // Every Phone No came over NULL, read as a field of fixed length.
+        {"ATextFieldFlaggedAsFixed", "phone-jet4-long-values.mdb", changeDefinition(103, 0x02, 0x03), definition},
+        {"AFieldOfAnUnknownType", "phone-jet4-2000.mdb", changeDefinition(88, 10, 13), definition},
+        {"TwoFieldsInOneVariablePlace", "phone-jet4-2000.mdb", changeDefinition(95, 1, 0), definition},
+        // The count of fields a record may have, at byte 41.
+        {"FewerFieldsARecordMayHaveThanItHas", "phone-jet4-2000.mdb", changeDefinition(41, 3, 2), definition},
+        // ID, a Long Integer of 4 bytes, said to take 8.
+        {"AFixedFieldOfTheWrongLength", "phone-jet4-5000.mdb", changeDefinition(86, 4, 8), definition},
         // The row count of the table's definition, at byte 16 of it.
         {"FewerRowsThanTheTableRecords", "phone-jet4-5000.mdb",
          [](std::string bytes) {
@@ -609,6 +651,14 @@ std::vector<Refused> damagedFiles()
              return bytes;
          },
          "it records 5001 contacts, but 5000 were found in it"},
+        {"ARowMoreThanTheTableRecords", "phone-jet4-long-values.mdb",
+         [](std::string bytes) {
+             const std::size_t at = TelInfoDefinition * PageSize + 16;
+             expect(number(bytes, at, 4) == 3, "3 rows recorded");
+             bytes[at] = 1;
+             return bytes;
+         },
+         "it records 1 contact, but 2 were found in it"},
     };
 }
 
@@ -645,10 +695,12 @@ INSTANTIATE_TEST_SUITE_P(Access, DamagedFile, testing::ValuesIn(damagedFiles()),
 
 // In place of the reader, a program that goes wrong as ORLAVIN_FAKE_READER
 // says (tests/access_import/FakeJetReader.cpp): the book is refused as
-// unreadable, soon after the reader falls silent.
+// unreadable, soon after the reader falls silent, and the message says how
+// the reader went wrong.
 struct GoneWrong {
     const char *how;
     std::chrono::milliseconds limit;
+    const char *told;
 };
 
 void PrintTo(const GoneWrong &reader, std::ostream *os)
@@ -675,17 +727,24 @@ TEST_P(ReaderGoneWrong, LeavesTheBookAsItIsAndTakesNoLongerThanItsSilence)
     const std::string message = refusal(dir, options);
     const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_NE(message.find("it cannot be read, because it is damaged or encrypted"), std::string::npos) << message;
+    EXPECT_NE(message.find("the program that reads Access files, " + quoted(options.reader) + ", " + GetParam().told),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(". The file may be damaged, or the program may not be installed properly."),
+              std::string::npos)
+        << message;
     EXPECT_LT(took, options.readerTimeout + std::chrono::seconds(2));
     EXPECT_EQ(fileBytes(dir.file(Book)), original);
     EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{Book});
 }
 
 INSTANTIATE_TEST_SUITE_P(JetImport, ReaderGoneWrong,
-                         testing::Values(GoneWrong{"silent", {}}, // with the limit the program uses
-                                         GoneWrong{"stalls", std::chrono::milliseconds(500)},
-                                         GoneWrong{"crashes", std::chrono::milliseconds(500)},
-                                         GoneWrong{"garbage", std::chrono::milliseconds(500)}),
+                         testing::Values(
+                             // with the limit the program uses
+                             GoneWrong{"silent", {}, "stopped reporting and was ended"},
+                             GoneWrong{"stalls", std::chrono::milliseconds(500), "stopped reporting and was ended"},
+                             GoneWrong{"crashes", std::chrono::milliseconds(500), "ended abnormally"},
+                             GoneWrong{"garbage", std::chrono::milliseconds(500), "sent a report that makes no sense"}),
                          [](const testing::TestParamInfo<GoneWrong> &info) { return std::string(info.param.how); });
 
 TEST(JetImport, TheReaderThatCannotBeStartedIsNamed)
@@ -895,6 +954,25 @@ TEST(JetImport, ANewFileLeftByAConversionThatWasCutShortIsReplacedOnTheNextStart
 
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
     EXPECT_EQ(storedRows(dir.file(Book)), expectedRows("phone-jet4-2000.expected.jsonl"));
+}
+
+TEST(JetImport, TheOriginalsSecondNameLeftByAConversionStoppedThereIsTakenAgain)
+{
+    NEED_FIXTURES();
+    ScratchDir dir;
+    const std::string original = placeFixture(dir, "phone-jet4-2000.mdb");
+    // What a conversion killed once the original had its second name leaves.
+    std::error_code linked;
+    fs::create_hard_link(dir.file(Book), dir.file(Kept), linked);
+    if (linked)
+        GTEST_SKIP() << "Not checked, no hard link: " << linked.message();
+
+    const auto report = convertJetPhoneBook(Book);
+
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->original, dir.file(Kept));
+    EXPECT_EQ(fileBytes(dir.file(Kept)), original);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{Book, Kept}));
 }
 
 TEST(JetImport, NeverReplacesAFileUnderTheNameForTheOriginal)

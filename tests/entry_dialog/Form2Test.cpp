@@ -39,6 +39,8 @@ private slots:
     void whatWasTypedUpToTheLimitCanBeUndone();
     void modifyFollowsThePositionWhenTheTableShrinks();
     void modifyOfAPositionNoLongerThereWritesNothing();
+    void okWritesOnlyToTheContactTheDialogShows_data();
+    void okWritesOnlyToTheContactTheDialogShows();
     void unchangedValuesAreWrittenBackByteForByte();
     void theCloseBoxUnloadsWithoutStoring();
     void theMenuShortcutsActOnlyInTheMainWindow();
@@ -286,6 +288,46 @@ void Form2Test::modifyOfAPositionNoLongerThereWritesNothing()
     QCOMPARE(name()->text(), QStringLiteral("Still here"));
 }
 
+void Form2Test::okWritesOnlyToTheContactTheDialogShows_data()
+{
+    QTest::addColumn<int>("clicked"); // in the main window, the dialog left open behind it
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<std::vector<Row>>("expected");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("another contact clicked")
+        << 0 << false << std::vector<Row>{Book[0], {"Bob", "3339", ""}, Book[2]} << QStringList();
+    QTest::newRow("another contact deleted")
+        << 0 << true << std::vector<Row>{{"Bob", "3339", ""}, Book[2]} << QStringList();
+    QTest::newRow("the contact itself deleted")
+        << 1 << true << std::vector<Row>{Book[0], Book[2]}
+        << QStringList("This contact is no longer in the phone book, so nothing was saved.");
+}
+
+void Form2Test::okWritesOnlyToTheContactTheDialogShows()
+{
+    QFETCH(int, clicked);
+    QFETCH(bool, deleted);
+    QFETCH(std::vector<Row>, expected);
+    QFETCH(QStringList, messages);
+
+    QVERIFY(h->open(Book));
+    clickRow(h->list(), 1);
+    QVERIFY(openDialog(Qt::Key_M));
+    type(number(), "9");
+    QVERIFY(activate(h->form()));
+    clickRow(h->list(), clicked);
+    if (deleted)
+        shortcut(Qt::Key_D);
+    // A window manager may hand the focus to the dialog on its own, and every
+    // activation reloads it from the edit state: then there is no case left.
+    if (number()->text() != QStringLiteral("3339"))
+        QSKIP("The window manager activated the entry dialog meanwhile.");
+    // As a screen reader presses it: the dialog is not activated first.
+    QCOMPARE(h->messages([&] { h->find<QPushButton>(dialog, "Command1")->click(); }), messages);
+    QCOMPARE(stored(), expected);
+}
+
 void Form2Test::unchangedValuesAreWrittenBackByteForByte()
 {
     // Bytes that are not UTF-8, and a note with Windows line ends.
@@ -356,6 +398,10 @@ void Form2Test::aContactChangedElsewhereIsNeitherLoadedNorWritten()
         QCOMPARE(h->messages([&] { QVERIFY(openDialog(Qt::Key_M)); }), QStringList(changed));
         QCOMPARE(number()->text(), QString());
         QCOMPARE(note()->toPlainText(), QString());
+        type(name(), "Typed");
+        QCOMPARE(h->messages([&] { pressOK(); }),
+                 QStringList("This contact was changed or removed by another program, so nothing was saved. "
+                             "Choose it in the list again to modify it."));
     }
     QCOMPARE(stored(), (std::vector<Row>{Book[0], Book[1], {"Dan", "999", "private"}}));
     QCOMPARE(h->names(), QStringList({"Ann", "Bob", "Dan"}));

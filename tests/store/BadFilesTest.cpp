@@ -107,6 +107,20 @@ const BadFile badFiles[] = {
     {"a table lacking the note",
      [](const fs::path &f) { sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT)"); },
      ": the table \"TelInfo\" lacks the field \"Note\"."},
+    {"a note computed from the other fields",
+     [](const fs::path &f) {
+         sqlite(f, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT AS (\"Name\" || '!'))");
+     },
+     ": the field \"Note\" of the table \"TelInfo\" is computed from other fields, so contacts cannot be written "
+     "to it."},
+    {"an Access book whose first page is damaged",
+     [](const fs::path &f) {
+         // Its third page begins as the description of the catalog does.
+         std::string bytes(3 * 4096, '\x55');
+         bytes.replace(2 * 4096, 2, "\x02\x01");
+         writeBytes(f, bytes);
+     },
+     " looks like an old Access phone book whose first part is damaged, so it can be neither opened nor brought over."},
     {"TelInfo as a view",
      [](const fs::path &f) {
          sqlite(f, "CREATE TABLE People (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT);"

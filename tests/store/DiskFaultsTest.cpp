@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -147,16 +148,24 @@ TEST(DiskFaults, ABookMadeReadOnlyWhileInUseRefusesChangesAndStaysWhole)
     EXPECT_EQ(integrityCheck(book), "ok");
 }
 
-TEST(DiskFaults, ABookInAFolderMadeReadOnlyWhileInUseRefusesChangesAndStaysWhole)
+class ReadOnlyFolder : public testing::TestWithParam<bool>
 {
+};
+
+TEST_P(ReadOnlyFolder, RefusesChangesToTheBookInItAndLeavesItWhole)
+{
+    const bool whileInUse = GetParam();
     ScratchDir dir;
     const fs::path book = dir.file(Recordset::FileName);
     makePhoneBook(book, Contacts);
-    Recordset data(book);
+    std::optional<Recordset> opened;
+    if (whileInUse)
+        opened.emplace(book);
 
     Immutable readOnly(dir.path());
     if (!readOnly.skipReason().empty())
         GTEST_SKIP() << "Not checked, the folder cannot be made read-only for root: " << readOnly.skipReason();
+    Recordset &data = opened ? *opened : opened.emplace(book);
     EXPECT_EQ(tryEveryChange(data), times(3, "The phone book \"" + book.string()
                                                  + "\" cannot be changed: no file can be created in its folder. "
                                                    "The change was not saved."));
@@ -165,3 +174,6 @@ TEST(DiskFaults, ABookInAFolderMadeReadOnlyWhileInUseRefusesChangesAndStaysWhole
     readOnly.clear();
     EXPECT_EQ(integrityCheck(book), "ok");
 }
+
+INSTANTIATE_TEST_SUITE_P(DiskFaults, ReadOnlyFolder, testing::Bool(),
+                         [](const auto &info) { return info.param ? "MadeSoWhileInUse" : "SoFromTheStart"; });

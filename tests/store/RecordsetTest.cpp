@@ -280,6 +280,120 @@ TEST_F(RecordsetTest, AChangeTheBookIgnoresIsToldAndChangesNothing)
     }
 }
 
+TEST_F(RecordsetTest, AConstraintOfTheBookRefusesTheChangeAndDeletesNoContact)
+{
+    const struct {
+        const char *what;
+        const char *fields; // of the table, after "Name" TEXT
+        bool adding;        // or giving Ann Bob's number
+        const char *message; // after the quoted path
+    } cases[] = {
+        {"a unique number, conflicts replaced, on a modify", "\"Phone No\" TEXT UNIQUE ON CONFLICT REPLACE, \"Note\" TEXT",
+         false, " allows no two contacts with the same \"Phone No\"; nothing was changed."},
+        {"a unique number, conflicts replaced, on an add", "\"Phone No\" TEXT UNIQUE ON CONFLICT REPLACE, \"Note\" TEXT",
+         true, " allows no two contacts with the same \"Phone No\"; nothing was changed."},
+        {"a unique name and number", "\"Phone No\" TEXT, \"Note\" TEXT, UNIQUE (\"Name\", \"Phone No\") ON CONFLICT REPLACE",
+         true, " allows no two contacts with the same \"Name\" and \"Phone No\"; nothing was changed."},
+        {"a check", "\"Phone No\" TEXT, \"Note\" TEXT, CONSTRAINT mine CHECK (\"Name\" = 'Bob' OR \"Phone No\" < '2')",
+         false, " refused the change: a rule stored in it does not allow it (CHECK constraint failed: mine). Nothing was changed."},
+    };
+    const std::vector<Row> contacts = {{"Ann", "111", "a"}, {"Bob", "333", "b"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        const auto file = scratch.file("Phone.mdb");
+        sqlite(file, ("CREATE TABLE TelInfo (\"Name\" TEXT, " + std::string(c.fields) + ");"
+                      "INSERT INTO TelInfo VALUES ('Ann', '111', 'a'), ('Bob', '334', 'b');"
+                      "UPDATE TelInfo SET \"Phone No\" = '333' WHERE \"Name\" = 'Bob'").c_str());
+        Recordset cursor(file);
+        try {
+            if (c.adding) {
+                cursor.AddNew();
+                cursor.setValue(Field::Name, "Bob");
+            } else {
+                moveTo(cursor, 0);
+            }
+            cursor.setValue(Field::Number, "333");
+            cursor.Update();
+            ADD_FAILURE() << "no failure was told";
+        } catch (const StoreError &e) {
+            EXPECT_EQ(std::string(e.what()), "The phone book " + quoted(file) + c.message);
+        }
+        EXPECT_EQ(readPhoneBook(file), contacts);
+        moveTo(cursor, 1);
+        EXPECT_EQ(cursor.value(Field::Number), "333");
+    }
+}
+
+TEST_F(RecordsetTest, ANumberThatIsTheRowsOwnNumberIsFollowedThroughEdits)
+{
+    sqlite(book, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" INTEGER PRIMARY KEY, \"Note\" TEXT);"
+                 "INSERT INTO TelInfo VALUES ('Ann', 111, 'a'), ('Bob', 333, 'b'), ('Cy', 444, 'c')");
+    Recordset cursor(book);
+    moveTo(cursor, 0);
+    ASSERT_EQ(cursor.value(Field::Number), "111");
+    cursor.setValue(Field::Number, "555");
+    cursor.Update();
+    // The table's order is the numbers' now.
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Cy", "Ann"}));
+    moveTo(cursor, 2);
+    EXPECT_EQ(cursor.value(Field::Number), "555");
+    EXPECT_EQ(cursor.value(Field::Note), "a");
+
+    cursor.AddNew();
+    cursor.setValue(Field::Name, "Dee");
+    cursor.setValue(Field::Number, "1000");
+    cursor.Update();
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Cy", "Ann", "Dee"}));
+    // Nothing but a whole number fits in such a field: not two numbers, nor none.
+    for (const char *number : {"12 34", ""}) {
+        cursor.AddNew();
+        cursor.setValue(Field::Name, "Eve");
+        cursor.setValue(Field::Number, number);
+        try {
+            cursor.Update();
+            ADD_FAILURE() << "no failure was told";
+        } catch (const StoreError &e) {
+            EXPECT_EQ(std::string(e.what()), "The phone book " + quoted(book)
+                                                 + " refused the change: one of its fields takes only whole numbers."
+                                                   " Nothing was changed.");
+        }
+    }
+    moveTo(cursor, 2);
+    cursor.setValue(Field::Number, "333");
+    try {
+        cursor.Update();
+        ADD_FAILURE() << "no failure was told";
+    } catch (const StoreError &e) {
+        EXPECT_EQ(std::string(e.what()), "The phone book " + quoted(book)
+                                             + " allows no two contacts with the same \"Phone No\"; nothing was changed.");
+    }
+    cursor.Requery();
+    EXPECT_EQ(names(cursor), (std::vector<std::string>{"Bob", "Cy", "Ann", "Dee"}));
+    moveTo(cursor, 2);
+    EXPECT_EQ(cursor.value(Field::Number), "555");
+}
+
+TEST_F(RecordsetTest, ARowRenumberedUnderARepeatedNameDoesNotStandInForTheShownOne)
+{
+    sqlite(book, "CREATE TABLE TelInfo (\"Name\" TEXT, \"Phone No\" TEXT, \"Note\" TEXT);"
+                 "INSERT INTO TelInfo VALUES ('Gone', '', ''), ('Ann', '111', 'first'), ('Ann', '222', 'second'),"
+                 " ('Bob', '333', '');"
+                 "DELETE FROM TelInfo WHERE \"Name\" = 'Gone'");
+    Recordset cursor(book);
+    moveTo(cursor, 0);
+    ASSERT_EQ(cursor.value(Field::Number), "111");
+    moveTo(cursor, 2);
+    ASSERT_EQ(cursor.value(Field::Number), "333");
+    // The first Ann's rowid now holds the second Ann, Bob's the second's.
+    sqlite(book, "VACUUM");
+    moveTo(cursor, 0);
+    EXPECT_THROW(cursor.value(Field::Number), Recordset::ChangedElsewhere);
+    cursor.Requery();
+    moveTo(cursor, 0);
+    EXPECT_EQ(cursor.value(Field::Number), "111");
+}
+
 TEST_F(RecordsetTest, OwnChangesKeepPositionsAsAFreshReadFindsThem)
 {
     const struct {

@@ -4,12 +4,14 @@
 #include "access_import/reader/JetText.h"
 #include "access_import/reader/JetValue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace jet {
@@ -50,21 +52,115 @@ struct Definition {
 
 // What a fault found in a table is reported as.
 struct Faults {
-    ReadProblem beyondEnd; // a page of it lies beyond the end of the file
-    ReadProblem page;      // a page of it is of another kind or another table's, or it is reached twice
-    ReadProblem record;    // a record does not hold together
-    ReadProblem moved;     // a record was moved inside the file
+    ReadProblem beyondEnd;  // a page of it lies beyond the end of the file
+    ReadProblem page;       // a page of it is of another kind or another table's, or it is reached twice
+    ReadProblem record;     // a record does not hold together
+    ReadProblem moved;      // a record was moved inside the file
+    ReadProblem definition; // its description does not hold together
+    ReadProblem copied;     // two of its data pages are one and the same
 };
 // In "TelInfo" each is told apart; in the catalog, each makes the whole file
 // unreadable.
-constexpr Faults TableFaults{ReadProblem::CutShort, ReadProblem::Misplaced, ReadProblem::BadRecord,
-                             ReadProblem::MovedRows};
+constexpr Faults TableFaults{ReadProblem::CutShort,      ReadProblem::Misplaced,
+                             ReadProblem::BadRecord,     ReadProblem::MovedRows,
+                             ReadProblem::BadDefinition, ReadProblem::CopiedPage};
 constexpr Faults CatalogFaults{ReadProblem::Unreadable, ReadProblem::Unreadable, ReadProblem::Unreadable,
-                               ReadProblem::Unreadable};
+                               ReadProblem::Unreadable, ReadProblem::Unreadable, ReadProblem::Unreadable};
 
 MdbColumn *column(const MdbTableDef *table, unsigned i)
 {
     return static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
+}
+
+// The bytes a column of a fixed-length type takes in the fixed part of a
+// record (a Yes/No field takes none: it is a bit of the record's NULL
+// flags); nothing for one of variable length; -1 for a type the format does
+// not have.
+std::optional<int> fixedSize(int type)
+{
+    switch (type) {
+    case MDB_BOOL:
+        return 0;
+    case MDB_BYTE:
+        return 1;
+    case MDB_INT:
+        return 2;
+    case MDB_LONGINT:
+    case MDB_FLOAT:
+    case MDB_COMPLEX:
+        return 4;
+    case MDB_MONEY:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+        return 8;
+    case MDB_REPID:
+        return 16;
+    case MDB_NUMERIC:
+        return 17;
+    case MDB_BINARY:
+    case MDB_TEXT:
+    case MDB_OLE:
+    case MDB_MEMO:
+        return std::nullopt;
+    default:
+        return -1;
+    }
+}
+
+// A column as the table's description gives it.
+struct ColumnEntry {
+    int type;
+    unsigned number;         // among the fields of a record, deleted ones included
+    unsigned variableNumber; // among those of variable length
+    bool fixed;
+    unsigned fixedOffset;    // in the fixed part of a record
+    unsigned size;
+};
+
+// Whether a table's description holds together: a column placed wrongly
+// reads another column's bytes, or none, and every record would come over
+// shifted or empty. maxColumns and variableColumns are the description's own
+// counts: of the fields a record may have (deleted columns keep their
+// numbers), and of those of variable length.
+bool holdsTogether(const std::vector<ColumnEntry> &columns, const std::vector<std::string> &names,
+                   unsigned maxColumns, unsigned variableColumns, unsigned pageSize)
+{
+    if (columns.size() > maxColumns)
+        return false;
+    std::set<unsigned> numbers, variableNumbers;
+    std::vector<std::pair<unsigned, unsigned>> fixedParts;
+    for (const ColumnEntry &column : columns) {
+        const std::optional<int> size = fixedSize(column.type);
+        if ((size && *size < 0) || column.fixed != size.has_value() || column.number >= maxColumns
+            || !numbers.insert(column.number).second)
+            return false;
+        if (!size) {
+            if (column.variableNumber >= maxColumns || !variableNumbers.insert(column.variableNumber).second)
+                return false;
+        } else if (*size > 0) {
+            const unsigned end = column.fixedOffset + unsigned(*size);
+            if (column.size != unsigned(*size) || end > pageSize)
+                return false;
+            fixedParts.emplace_back(column.fixedOffset, end);
+        }
+    }
+    if (variableNumbers.size() != variableColumns)
+        return false;
+    std::sort(fixedParts.begin(), fixedParts.end());
+    for (std::size_t i = 1; i < fixedParts.size(); ++i) {
+        if (fixedParts[i].first < fixedParts[i - 1].second)
+            return false;
+    }
+    // Field names are told apart without regard to case.
+    const auto before = [](const std::string &a, const std::string &b) {
+        return g_ascii_strcasecmp(a.c_str(), b.c_str()) < 0;
+    };
+    std::set<std::string, decltype(before)> distinct(before);
+    for (const std::string &name : names) {
+        if (name.empty() || !distinct.insert(name).second)
+            return false;
+    }
+    return true;
 }
 
 // Reads a page into the library's page buffer.
@@ -101,7 +197,7 @@ Definition readDefinition(const File &file, MdbCatalogEntry &entry, const Faults
     // The pages the library reads the table's page maps from.
     for (std::size_t at : {std::size_t(fmt.tab_usage_map_offset), std::size_t(fmt.tab_free_map_offset)}) {
         if ((at32(at) >> 8) >= file.pages)
-            fail(faults.beyondEnd);
+            fail(faults.beyondEnd, ListedBeyondEnd);
     }
     const unsigned columns = at16(fmt.tab_num_cols_offset);
     const std::uint32_t indexes = at32(fmt.tab_num_ridxs_offset);
@@ -109,10 +205,14 @@ Definition readDefinition(const File &file, MdbCatalogEntry &entry, const Faults
         fail(damage);
     std::size_t at = fmt.tab_cols_start_offset + std::size_t(indexes) * fmt.tab_ridx_entry_size;
     std::vector<unsigned> numbers;
+    std::vector<ColumnEntry> entries;
     for (unsigned i = 0; i < columns; ++i, at += fmt.tab_col_entry_size) {
         if (at + fmt.tab_col_entry_size > bytes.size())
             fail(damage);
         numbers.push_back(static_cast<unsigned char>(bytes[at + fmt.col_num_offset]));
+        entries.push_back({static_cast<unsigned char>(bytes[at]), at16(at + fmt.col_num_offset),
+                           at16(at + fmt.tab_col_offset_var), (bytes[at + fmt.col_flags_offset] & 1) != 0,
+                           at16(at + fmt.tab_col_offset_fixed), at16(at + fmt.col_size_offset)});
     }
     std::vector<std::string> names(256);
     std::vector<bool> named(256);
@@ -135,6 +235,10 @@ Definition readDefinition(const File &file, MdbCatalogEntry &entry, const Faults
         fail(damage);
     for (unsigned i = 0; i < columns; ++i)
         definition.names.push_back(names[column(table, i)->col_num]);
+    // The counts stand just before the number of columns.
+    if (!holdsTogether(entries, definition.names, at16(fmt.tab_num_cols_offset - 4), at16(fmt.tab_num_cols_offset - 2),
+                       static_cast<unsigned>(fmt.pg_size)))
+        fail(faults.definition);
     return definition;
 }
 
@@ -168,6 +272,8 @@ std::vector<std::uint32_t> dataPages(const File &file, const MdbTableDef &table,
             const auto mapPage = static_cast<std::uint32_t>(mdb_get_int32(const_cast<unsigned char *>(map), 1 + 4 * m));
             if (mapPage == 0)
                 continue;
+            if (mapPage >= file.pages)
+                fail(faults.beyondEnd, ListedBeyondEnd);
             readPage(file, mapPage, faults);
             if (mdb->pg_buf[0] != MDB_PAGE_MAP)
                 fail(damage);
@@ -179,6 +285,8 @@ std::vector<std::uint32_t> dataPages(const File &file, const MdbTableDef &table,
 
     std::vector<std::uint32_t> pages;
     for (const std::uint64_t page : listed) {
+        if (page >= file.pages)
+            fail(faults.beyondEnd, ListedBeyondEnd);
         readPage(file, page, faults);
         if (mdb->pg_buf[0] != MDB_PAGE_DATA
             || static_cast<std::uint32_t>(mdb_get_int32(mdb->pg_buf, 4)) != table.entry->table_pg)
@@ -186,6 +294,48 @@ std::vector<std::uint32_t> dataPages(const File &file, const MdbTableDef &table,
         pages.push_back(static_cast<std::uint32_t>(page));
     }
     return pages;
+}
+
+// The rows on the page in the library's page buffer, each as its bytes; an
+// entry that names no row within the page fails with damage.
+std::vector<std::string_view> rowBytes(MdbHandle *mdb, int rows, int rowsStart, ReadProblem damage)
+{
+    const int rowCountAt = mdb->fmt->row_count_offset;
+    std::vector<std::string_view> found;
+    for (int r = 0; r < rows; ++r) {
+        if (mdb_get_int16(mdb->pg_buf, rowCountAt + 2 + 2 * r) & (RowDeleted | RowMoved))
+            continue;
+        int start = 0;
+        std::size_t size = 0;
+        if (mdb_find_row(mdb, r, &start, &size) != 0 || size == 0 || (start & RowOffsetMask) < rowsStart)
+            fail(damage);
+        found.emplace_back(reinterpret_cast<const char *>(mdb->pg_buf) + (start & RowOffsetMask), size);
+    }
+    return found;
+}
+
+// Whether the data page in the library's page buffer is byte for byte one
+// read before: what a page copied over another leaves. A real table holds no
+// two such pages, unless every record on them is the same one repeated, and
+// then nothing is lost by reading both. Notes the page as read.
+bool sameAsAnEarlierPage(const File &file, std::unordered_multimap<std::size_t, std::uint32_t> &read,
+                         std::uint32_t page, int rows, int rowsStart, ReadProblem damage)
+{
+    MdbHandle *mdb = file.mdb;
+    const std::size_t pageSize = static_cast<std::size_t>(mdb->fmt->pg_size);
+    const std::string_view bytes(reinterpret_cast<const char *>(mdb->pg_buf), pageSize);
+    const std::size_t hash = std::hash<std::string_view>()(bytes);
+    const auto [first, last] = read.equal_range(hash);
+    bool same = false;
+    for (auto earlier = first; earlier != last && !same; ++earlier) {
+        same = mdb_read_alt_pg(mdb, earlier->second) == mdb->fmt->pg_size
+               && std::memcmp(mdb->alt_pg_buf, mdb->pg_buf, pageSize) == 0;
+    }
+    read.emplace(hash, page);
+    if (!same)
+        return false;
+    const std::vector<std::string_view> found = rowBytes(mdb, rows, rowsStart, damage);
+    return std::adjacent_find(found.begin(), found.end(), std::not_equal_to<>()) != found.end();
 }
 
 // Calls row(fields, rowColumns) for every row of the table, in the table's
@@ -199,6 +349,8 @@ void forEachRow(const File &file, const MdbTableDef &table, const Faults &faults
     const int pageSize = static_cast<int>(mdb->fmt->pg_size);
     const int rowCountAt = mdb->fmt->row_count_offset;
     std::vector<MdbField> fields(table.num_cols);
+    // The data pages read so far, by a hash of their bytes.
+    std::unordered_multimap<std::size_t, std::uint32_t> read;
     for (const std::uint32_t page : dataPages(file, table, faults)) {
         readPage(file, page, faults);
         const int rows = mdb_get_int16(mdb->pg_buf, rowCountAt);
@@ -206,6 +358,8 @@ void forEachRow(const File &file, const MdbTableDef &table, const Faults &faults
         const int rowsStart = rowCountAt + 2 + 2 * rows;
         if (rows > 1000 || rowsStart > pageSize)
             fail(damage);
+        if (sameAsAnEarlierPage(file, read, page, rows, rowsStart, damage))
+            fail(faults.copied);
         for (int r = 0; r < rows; ++r) {
             const int entry = mdb_get_int16(mdb->pg_buf, rowCountAt + 2 + 2 * r);
             if (entry & RowDeleted)
