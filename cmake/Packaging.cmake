@@ -82,49 +82,73 @@ endforeach()
 install(FILES resources/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${ORLAVIN_APP_ID}.svg)
 
-# The manual page, one for both programs, and the changelog, compressed as
-# Debian keeps them (gzip -n: no name or time stamp, so builds are identical).
-configure_file(docs/man/orlavin.1.in ${generated}/orlavin.1 @ONLY)
-configure_file(packaging/changelog ${generated}/changelog COPYONLY)
-add_custom_command(OUTPUT ${generated}/orlavin.1.gz ${generated}/changelog.gz
-                   COMMAND gzip -9nkf orlavin.1 changelog
-                   DEPENDS ${generated}/orlavin.1 ${generated}/changelog
-                   WORKING_DIRECTORY ${generated} VERBATIM)
-add_custom_target(orlavin_compressed_docs ALL DEPENDS ${generated}/orlavin.1.gz ${generated}/changelog.gz)
+# The manual page, one for both programs, names the reader's installed path,
+# so it is made when it is installed, for the prefix it is installed under
+# (the package's is /usr), in a folder of that prefix's own, since installs
+# to several prefixes may run at once. Debian keeps it and the changelog
+# compressed (gzip -n: no name or time stamp, so builds are identical).
+install(CODE "
+    set(PROJECT_VERSION ${PROJECT_VERSION})
+    set(PROJECT_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+    set(ORLAVIN_MAINTAINER_EMAIL ${ORLAVIN_MAINTAINER_EMAIL})
+    set(CMAKE_INSTALL_FULL_LIBEXECDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}\")
+    string(MD5 prefix \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(page ${generated}/man-\${prefix}/orlavin.1)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/orlavin.1.in \${page} @ONLY)
+    execute_process(COMMAND gzip -9nf \${page} COMMAND_ERROR_IS_FATAL ANY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\" TYPE FILE FILES \${page}.gz)")
 file(CREATE_LINK orlavin.1.gz ${generated}/orlavin-desktop.1.gz SYMBOLIC)
-install(FILES ${generated}/orlavin.1.gz ${generated}/orlavin-desktop.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-configure_file(packaging/copyright.in ${generated}/copyright @ONLY)
-install(FILES ${generated}/copyright ${generated}/changelog.gz DESTINATION ${docdir})
+install(FILES ${generated}/orlavin-desktop.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# lintian (-EvIL +pedantic) finds nothing but one remark, the information tag
-# "spelling-error-in-binary reseted", about a message of SQLiteCpp, whose
-# static library is linked into the program.
+# The package is described, and its changelog and copyright file are, as in
+# its Debian source; the changelog also gives its version and the time stamp
+# of its files.
+set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog} ${PROJECT_SOURCE_DIR}/debian/control)
+foreach(field Version Timestamp)
+    execute_process(COMMAND dpkg-parsechangelog -l ${changelog} -S ${field}
+                    OUTPUT_VARIABLE changelog_${field} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+configure_file(${changelog} ${generated}/changelog.Debian COPYONLY)
+add_custom_command(OUTPUT ${generated}/changelog.Debian.gz
+                   COMMAND gzip -9nkf changelog.Debian
+                   DEPENDS ${generated}/changelog.Debian
+                   WORKING_DIRECTORY ${generated} VERBATIM)
+add_custom_target(orlavin_compressed_changelog ALL DEPENDS ${generated}/changelog.Debian.gz)
+install(FILES debian/copyright ${generated}/changelog.Debian.gz DESTINATION ${docdir})
+install(FILES debian/orlavin.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME orlavin)
+
+file(READ ${PROJECT_SOURCE_DIR}/debian/control control)
+# control_field(NAME VAR): the value of the field NAME, with its continuation
+# lines.
+function(control_field name var)
+    string(REGEX MATCH "\n${name}: ([^\n]*(\n [^\n]*)*)" match "${control}")
+    set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orlavin)
 set(CPACK_PACKAGE_VENDOR "${ORLAVIN_MAINTAINER_NAME}")
 set(CPACK_PACKAGE_CONTACT "${ORLAVIN_MAINTAINER_NAME} <${ORLAVIN_MAINTAINER_EMAIL}>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-# dpkg shows the description as it is, so its lines are kept within 80
-# characters; CPack indents them and marks the empty one.
-set(CPACK_PACKAGE_DESCRIPTION [[
-Orlavin keeps a list of contacts, each with a name, its telephone numbers
-and a note, in one phone book file. It lists the names; choosing one shows
-its numbers and note. Every function works with the keyboard alone and with
-a screen reader.
-
-An old phone book in the Microsoft Access format is converted on the first
-start; the Access file itself is kept unchanged under a new name.]])
+control_field(Description description)
+# The first line is the summary; CPack indents the others again and marks the
+# empty one.
+string(REGEX MATCH "^([^\n]*)\n(.*)$" match "${description}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" description "${CMAKE_MATCH_2}")
+string(REGEX REPLACE "(^|\n) " "\\1" CPACK_PACKAGE_DESCRIPTION "${description}")
+control_field(Section CPACK_DEBIAN_PACKAGE_SECTION)
+control_field(Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+control_field(Suggests CPACK_DEBIAN_PACKAGE_SUGGESTS)
+string(REGEX MATCH "^(.*)-([^-]*)$" match "${changelog_Version}")
+set(CPACK_DEBIAN_PACKAGE_VERSION "${CMAKE_MATCH_1}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${CMAKE_MATCH_2}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, so dpkg-shlibdeps cannot see them
-# in the binary; without them the program cannot open a window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Qt's own translations of its standard texts, beside the program's, which
-# are built in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
-# The About box's System Info... button starts it.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS hardinfo)
+# Every file of the package, and the package's own archives, carry the time of
+# the latest changelog entry, as with dpkg-buildpackage.
+set(CPACK_PROJECT_CONFIG_FILE ${generated}/cpack-options.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${changelog_Timestamp})\n")
 include(CPack)

@@ -12,33 +12,7 @@ set -euo pipefail
 build=$1 access_book=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "needs root, to make a root with debootstrap and chroot into it: skipped"
-    exit 77
-fi
-for tool in debootstrap dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-source "$here/../../scripts/fresh-root.sh"
-
-work=$(mktemp -d)
-root=$(mktemp -d -p "${TMPDIR:-/var/tmp}" orlavin-package-root.XXXXXX)
-cleanup() {
-    fresh_root_keep_debs "$root" || true
-    fresh_root_remove "$root"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
-# in_root CMD ARGS...: runs CMD in the root with a plain environment; its
-# output goes to a log that is shown when it fails.
-in_root() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root DEBIAN_FRONTEND=noninteractive \
-        "$@" >"$work/log" 2>&1 || { cat "$work/log"; return 1; }
-}
+source "$here/root-test.sh" dpkg-shlibdeps
 apt_get() { in_root apt-get -y -q --no-install-recommends "$@"; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
@@ -59,40 +33,16 @@ apt_get install "/tmp/package/${deb##*/}"
 in_root dpkg-query -L orlavin
 sort -u "$work/log" >"$work/files"
 
-# Offscreen, with nothing installed but the package and what it depends on.
-mkdir -p "$root/tmp/package/offscreen" "$root/tmp/package/runtime"
-chmod 700 "$root/tmp/package/runtime"
-chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
-    XDG_RUNTIME_DIR=/tmp/package/runtime /bin/sh -c 'cd /tmp/package/offscreen && exec /usr/bin/orlavin' \
-    >"$work/offscreen.log" 2>&1 &
-pid=$!
-for _ in $(seq 100); do
-    [ -e "$root/tmp/package/offscreen/Phone.mdb" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-[ -e "$root/tmp/package/offscreen/Phone.mdb" ] || { fail "the installed program made no Phone.mdb"; cat "$work/offscreen.log"; }
-
-# An old Access phone book, converted by the reader the package brings, with
-# the libraries it depends on.
+# Offscreen, with nothing installed but the package and what it depends on,
+# by the package's own test: in an empty folder, and on an old Access phone
+# book, converted by the reader the package brings, with the libraries it
+# depends on.
+cp "$here/../../debian/tests/start-offscreen" "$root/tmp/package/"
+in_root /tmp/package/start-offscreen new || fail "see above"
 if [ -f "$access_book" ]; then
-    mkdir -p "$root/tmp/package/access"
-    cp "$access_book" "$root/tmp/package/access/Phone.mdb"
-    chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR=/tmp/package/runtime /bin/sh -c 'cd /tmp/package/access && exec /usr/bin/orlavin' \
-        >"$work/access.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        [ -e "$root/tmp/package/access/Phone (Access original).mdb" ] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    [ "$(head -c 15 "$root/tmp/package/access/Phone.mdb")" = "SQLite format 3" ] \
-        || { fail "the installed program did not convert the Access book"; cat "$work/access.log"; }
+    mkdir -p "$root/tmp/package/fixtures"
+    cp "$access_book" "$root/tmp/package/fixtures/"
+    in_root env ORLAVIN_JET_FIXTURES=/tmp/package/fixtures /tmp/package/start-offscreen access || fail "see above"
     grep -q 'libmdb3 (>=' <<<"$depends" || fail "the package does not depend on the Access library its reader links"
 elif [ "${CI:-}" = true ]; then
     fail "the Access fixture $access_book is absent"

@@ -6,8 +6,9 @@
 # program and icon exist, the icon in each size folder has that size and the
 # scalable one is an SVG, and the menu entry's launcher starts the program in
 # its data folder, also through a link to it in another folder, passes its
-# arguments on and answers --help and --version without making that folder. The installed program converts ACCESS_BOOK, an old Access
-# phone book, with the reader installed beside it.
+# arguments on and answers --help and --version without making that folder.
+# The installed programs are stripped, and the installed program converts
+# ACCESS_BOOK, an old Access phone book, with the reader installed beside it.
 set -euo pipefail
 build=$1 access_book=$2
 
@@ -18,7 +19,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# As the README has it: stripped, as a package has its programs.
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 id=org.orlavin.Orlavin
 entry=$prefix/share/applications/$id.desktop
@@ -130,6 +132,9 @@ fi
 
 # The reader of Access files, found from the installed program.
 [ -x "$prefix/libexec/orlavin/orlavin-jet-reader" ] || fail "the Access reader is not installed in libexec/orlavin"
+for program in "$prefix/bin/orlavin" "$prefix/libexec/orlavin/orlavin-jet-reader"; do
+    file "$program" | grep -q ', stripped$' || fail "$program is installed with its debugging information"
+done
 if [ -f "$access_book" ]; then
     mkdir -p "$work/access"
     cp "$access_book" "$work/access/Phone.mdb"

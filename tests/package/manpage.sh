@@ -1,13 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # manpage.sh BUILD_DIR
-# The installed manual pages: man reads them without a warning, the database
-# of manual pages finds each program's name in them, and every option the
-# program answers is described.
+# The installed manual pages: man reads them without a warning, and so does
+# mandoc's strictest check, the database of manual pages finds each
+# program's name in them, and every option the program answers is described.
 set -euo pipefail
 build=$1
 
-for tool in man lexgrog; do
+for tool in man lexgrog mandoc; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
@@ -25,6 +25,7 @@ for program in orlavin orlavin-desktop; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/$program.txt" 2>"$work/$program.err" \
         || fail "man could not show $page"
     [ ! -s "$work/$program.err" ] || fail "man warns about $page: $(cat "$work/$program.err")"
+    mandoc -T lint -W warning "$page" >"$work/$program.lint" 2>&1 || fail "mandoc warns about $page: $(cat "$work/$program.lint")"
     lexgrog "$page" | grep -q "\"$program - " || fail "lexgrog finds no NAME entry for $program in $page"
 done
 

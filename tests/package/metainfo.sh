@@ -3,11 +3,17 @@
 # metainfo.sh BUILD_DIR VERSION SOURCE_DIR
 # The installed metainfo, as software centres read it: both validators accept
 # it at their strictest settings that need no network, its latest release is
-# this version, and each screenshot it names is one of docs/screenshots/.
+# this version, and each screenshot it names is a picture of the project at
+# least as large as software centres ask (624 x 351).
+#
+# appstream-util's strict check finds two things it cannot have: <supports>,
+# which appstreamcli knows and which that older tool does not, and the
+# absence of translations, where the program has none to offer. It must find
+# nothing else, with <supports> taken out.
 set -euo pipefail
 build=$1 version=$2 source=$3
 
-for tool in appstreamcli appstream-util; do
+for tool in appstreamcli appstream-util file; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 
@@ -20,6 +26,12 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
 appstream-util validate --nonet "$metainfo" || fail "appstream-util refused the metainfo"
+mkdir "$work/strict"
+sed '/<supports>/,/<\/supports>/d' "$metainfo" >"$work/strict/${metainfo##*/}"
+appstream-util validate-strict --nonet "$work/strict/${metainfo##*/}" >"$work/strict.txt" 2>&1 || true
+if grep '^•' "$work/strict.txt" | grep -v '^• translations-required '; then
+    fail "appstream-util's strict check refused the metainfo"
+fi
 
 latest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$latest" = "$version" ] || fail "the latest release in the metainfo is $latest, the program $version"
@@ -28,6 +40,13 @@ homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
 images=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
 [ -n "$images" ] || fail "the metainfo shows no screenshot"
 for image in $images; do
-    [ -f "$source/${image#"$homepage"}" ] || fail "the screenshot $image is not a file of the project"
+    picture=$source/${image#"$homepage"}
+    if [ -f "$picture" ]; then
+        read -r width height < <(file -b "$picture" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p')
+        [ "${width:-0}" -ge 624 ] && [ "${height:-0}" -ge 351 ] \
+            || fail "the screenshot $image is ${width:-?} x ${height:-?}, less than 624 x 351"
+    else
+        fail "the screenshot $image is not a file of the project"
+    fi
 done
 exit $failed

@@ -15,6 +15,21 @@ if [ "${1:-}" = --wm ]; then
 fi
 [ $# -gt 0 ] || { echo "usage: with-xvfb.sh [--wm] CMD ARGS..." >&2; exit 2; }
 
+# The servers come with the test tools scripts/test.sh installs; a build
+# without them (such as the release workflow after scripts/start.sh) skips
+# the test (77). Under CI, which runs the test command, nothing may skip.
+servers="Xvfb dbus-daemon"
+$wm && servers="$servers openbox"
+for server in $servers; do
+    command -v "$server" >/dev/null && continue
+    if [ "${CI:-}" = true ]; then
+        echo "$server is not installed" >&2
+        exit 1
+    fi
+    echo "$server is not installed (scripts/test.sh installs it): skipped"
+    exit 77
+done
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
