@@ -31,11 +31,38 @@ int characterCount(const QString &text)
     return count;
 }
 
+// The one replacement that turns from into to: the units from position at on,
+// removed of them, give way to inserted. Its ends never split a surrogate pair.
+struct Replacement {
+    qsizetype at;
+    qsizetype removed;
+    QString inserted;
+};
+
+Replacement replacement(const QString &from, const QString &to)
+{
+    qsizetype prefix = 0;
+    while (prefix < from.size() && prefix < to.size() && from[prefix] == to[prefix])
+        ++prefix;
+    if (prefix > 0 && prefix < to.size() && to[prefix].isLowSurrogate())
+        --prefix;
+    qsizetype suffix = 0;
+    while (suffix < from.size() - prefix && suffix < to.size() - prefix
+           && from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
+        ++suffix;
+    if (suffix > 0 && suffix < to.size() - prefix && to[to.size() - 1 - suffix].isHighSurrogate())
+        --suffix;
+    return {prefix, from.size() - prefix - suffix, to.mid(prefix, to.size() - prefix - suffix)};
+}
+
 } // namespace
 
 TextLimit::TextLimit(QLineEdit *edit, int characters) : QObject(edit), m_line(edit), m_limit(characters)
 {
-    connect(edit, &QLineEdit::textEdited, this, &TextLimit::edited);
+    connect(edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!m_loading)
+            edited(text);
+    });
 }
 
 TextLimit::TextLimit(QPlainTextEdit *edit, int characters) : QObject(edit), m_plain(edit), m_limit(characters)
@@ -63,30 +90,32 @@ void TextLimit::edited(const QString &text)
         m_accepted = text;
         return;
     }
-    // What the edit put between the unchanged start and end is the insertion.
-    qsizetype prefix = 0;
-    while (prefix < text.size() && prefix < m_accepted.size() && text[prefix] == m_accepted[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < text.size() - prefix && suffix < m_accepted.size() - prefix
-           && text[text.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
-        ++suffix;
-    const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
-    const int room = m_limit - characterCount(text.left(prefix) + text.right(suffix));
-    const qsizetype kept = leadingCharacters(inserted, room);
-    m_accepted = text.left(prefix) + inserted.left(kept) + text.right(suffix);
+    // What the edit put in place of part of the accepted text is cut to fit.
+    const Replacement edit = replacement(m_accepted, text);
+    const QString before = text.left(edit.at);
+    const QString after = text.mid(edit.at + edit.inserted.size());
+    const qsizetype kept = leadingCharacters(edit.inserted, m_limit - characterCount(before + after));
+    m_accepted = before + edit.inserted.left(kept) + after;
 
-    const int cursorAt = int(prefix + kept);
-    if (m_line) {
-        m_line->setText(m_accepted);
-        m_line->setCursorPosition(cursorAt);
-        return;
-    }
+    // Setting the text would forget the box's undo history. Instead the box
+    // undoes the step that went too far, which may hold what was typed just
+    // before it, and the text that fits is made from there in one step.
     m_loading = true;
-    QTextCursor cursor(m_plain->document());
-    cursor.setPosition(cursorAt);
-    cursor.setPosition(int(prefix + inserted.size()), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    m_plain->setTextCursor(cursor);
+    if (m_line) {
+        m_line->undo();
+        const Replacement fit = replacement(m_line->text(), m_accepted);
+        m_line->setSelection(int(fit.at), int(fit.removed));
+        m_line->insert(fit.inserted);
+        m_line->setCursorPosition(int(edit.at + kept));
+    } else {
+        m_plain->undo();
+        const Replacement fit = replacement(m_plain->toPlainText(), m_accepted);
+        QTextCursor cursor(m_plain->document());
+        cursor.setPosition(int(fit.at));
+        cursor.setPosition(int(fit.at + fit.removed), QTextCursor::KeepAnchor);
+        cursor.insertText(fit.inserted);
+        cursor.setPosition(int(edit.at + kept));
+        m_plain->setTextCursor(cursor);
+    }
     m_loading = false;
 }

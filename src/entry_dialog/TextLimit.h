@@ -22,7 +22,8 @@ public:
     void setText(const QString &text);
 
 private:
-    // Cuts what an edit inserted to fit, keeping the rest of the text.
+    // Cuts what an edit inserted to fit, keeping the rest of the text and what
+    // the box can undo.
     void edited(const QString &text);
 
     QLineEdit *m_line = nullptr;

@@ -36,6 +36,7 @@ private slots:
     void eachActivationRefillsTheDialogFromTheEditState();
     void typingAndPastingStopAtTheLimits_data();
     void typingAndPastingStopAtTheLimits();
+    void whatWasTypedUpToTheLimitCanBeUndone_data();
     void whatWasTypedUpToTheLimitCanBeUndone();
     void modifyFollowsThePositionWhenTheTableShrinks();
     void modifyOfAPositionNoLongerThereWritesNothing();
@@ -207,6 +208,9 @@ void Form2Test::typingAndPastingStopAtTheLimits_data()
     row("an accent with its letter is one", "txtName2", accented.repeated(22), true, accented.repeated(21));
     row("pasted into the middle near the limit", "txtName2", "12345", true, "abcdefghij1klmnopqrst",
         "abcdefghijklmnopqrst", 10, 11);
+    // U+1F601 and U+1F600 begin with the same UTF-16 unit.
+    row("pasted before an emoji of the same first half", "txtName2", QStringLiteral("\U0001F601x"), true,
+        QStringLiteral("\U0001F601") + emoji.repeated(20), emoji.repeated(20), 0, 2);
     row("numbers pasted", "txtNumber2", QString(60, QLatin1Char('1')), true, QString(50, QLatin1Char('1')));
     row("note typed", "txtNote2", QString(160, QLatin1Char('n')), false, QString(150, QLatin1Char('n')));
     row("note pasted, line breaks included", "txtNote2", QStringLiteral("line\n").repeated(40), true,
@@ -246,15 +250,53 @@ void Form2Test::typingAndPastingStopAtTheLimits()
     QCOMPARE(line ? line->cursorPosition() : note()->textCursor().position(), cursor);
 }
 
+void Form2Test::whatWasTypedUpToTheLimitCanBeUndone_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted"); // after what was typed
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("undone"); // after one Ctrl+Z
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const auto row = [](const char *name, const char *box, const QString &typed, const QString &pasted,
+                        const QString &kept, const QString &undone) {
+        QTest::newRow(name) << QString::fromLatin1(box) << typed << pasted << kept << undone;
+    };
+    row("name typed up to the limit", "txtName2", QString(21, u'a'), {}, QString(21, u'a'), {});
+    row("name typed past the limit", "txtName2", QString(23, u'a'), {}, QString(21, u'a'), {});
+    row("emoji typed past the name's limit", "txtName2", emoji.repeated(22), {}, emoji.repeated(21), {});
+    row("name pasted past what is left", "txtName2", "Ann ", QString(30, u'b'), "Ann " + QString(17, u'b'), "Ann ");
+    row("numbers typed past the limit", "txtNumber2", QString(52, u'1'), {}, QString(50, u'1'), {});
+    row("numbers pasted past what is left", "txtNumber2", "12 ", QString(60, u'3'), "12 " + QString(47, u'3'),
+        "12 ");
+    row("note typed past the limit", "txtNote2", QString(152, u'n'), {}, QString(150, u'n'), {});
+    row("note pasted past what is left", "txtNote2", "Ann", QStringLiteral("line\n").repeated(40),
+        "Ann" + QStringLiteral("line\n").repeated(29) + "li", "Ann");
+}
+
 void Form2Test::whatWasTypedUpToTheLimitCanBeUndone()
 {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, undone);
+
     QVERIFY(h->open(Book));
     QVERIFY(openDialog(Qt::Key_A));
-    name()->setFocus();
-    type(name(), QString(21, QLatin1Char('a')));
-    QCOMPARE(name()->text(), QString(21, QLatin1Char('a')));
-    QTest::keyClick(name(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(name()->text(), QString());
+    QWidget *edit = h->find<QWidget>(dialog, box);
+    auto *line = qobject_cast<QLineEdit *>(edit);
+    const auto text = [&] { return line ? line->text() : note()->toPlainText(); };
+    edit->setFocus();
+    type(edit, typed);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(text(), kept);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), undone);
 }
 
 void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()
