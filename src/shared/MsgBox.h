@@ -16,6 +16,6 @@ inline constexpr const char *AppTitle = "Orlavin";
 void MsgBox(QWidget *parent, const QString &text);
 
 // For tests, which stand in for the user: answer is called with each box as
-// soon as it is shown, and closes it. An empty function leaves the boxes to
-// the user again.
+// soon as it is the active window, and closes it. An empty function leaves the
+// boxes to the user again.
 void setMsgBoxAnswer(std::function<void(QMessageBox &)> answer);
