@@ -12,7 +12,10 @@ ActivationWatcher::ActivationWatcher(QWidget *window) : QObject(window), m_windo
 
 void ActivationWatcher::focusWindowChanged(QWindow *focus)
 {
-    if (focus && (focus->modality() != Qt::NonModal || focus->type() == Qt::Popup))
+    // While a modal box is open every other window is blocked, and a focus
+    // one of them gets is the window system's doing: Wine hands it through
+    // the program's windows as the box opens.
+    if (QGuiApplication::modalWindow() || (focus && focus->type() == Qt::Popup))
         return;
     const bool mine = focus && focus == m_window->windowHandle();
     // A window that another application took the focus from reports no focus

@@ -147,11 +147,6 @@ void Form2Test::anEmptyNameIsRefusedAndKeepsWhatWasTyped()
     QCOMPARE(h->messages([&] { pressOK(); }), QStringList{"You didn't enter a name"});
     QVERIFY(dialog->isVisible());
     QVERIFY(waitForFocus(dialog));
-    // Now and then Wine's window manager hands the focus to another window
-    // of the program and back as the box closes, which counts as an
-    // activation and so empties the boxes of an add.
-    if (underWine() && number()->text().isEmpty())
-        QSKIP("Wine's window manager activated the entry dialog anew as the message box closed.");
     QCOMPARE(number()->text(), QStringLiteral("555"));
     QCOMPARE(note()->toPlainText(), QStringLiteral("no name yet"));
     QCOMPARE(stored(), Book);
