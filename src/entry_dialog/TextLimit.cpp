@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -86,7 +87,9 @@ void TextLimit::setText(const QString &text)
 
 void TextLimit::edited(const QString &text)
 {
-    if (characterCount(text) <= m_limit) {
+    // An undo or a redo goes back to a text the box had.
+    const bool undone = m_line ? m_line->isRedoAvailable() : m_plain->document()->isRedoAvailable();
+    if (undone || characterCount(text) <= m_limit) {
         m_accepted = text;
         return;
     }
@@ -96,6 +99,9 @@ void TextLimit::edited(const QString &text)
     const QString after = text.mid(edit.at + edit.inserted.size());
     const qsizetype kept = leadingCharacters(edit.inserted, m_limit - characterCount(before + after));
     m_accepted = before + edit.inserted.left(kept) + after;
+    // Such as a deletion from a text the program put in longer than the limit.
+    if (kept == edit.inserted.size())
+        return;
 
     // Setting the text would forget the box's undo history. Instead the box
     // undoes the step that went too far, which may hold what was typed just

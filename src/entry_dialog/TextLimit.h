@@ -10,7 +10,8 @@ class QPlainTextEdit;
 // Keeps what the user types or pastes into a text box within a number of
 // characters as a person counts them (an accented letter or an emoji is one),
 // keeping as much of an insertion as fits. Text the program puts in through
-// setText is taken whole, however long.
+// setText is taken whole, however long, and so is what undo and redo bring
+// back.
 class TextLimit : public QObject
 {
     Q_OBJECT

@@ -38,6 +38,8 @@ private slots:
     void typingAndPastingStopAtTheLimits();
     void whatWasTypedUpToTheLimitCanBeUndone_data();
     void whatWasTypedUpToTheLimitCanBeUndone();
+    void aStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened_data();
+    void aStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened();
     void modifyFollowsThePositionWhenTheTableShrinks();
     void modifyOfAPositionNoLongerThereWritesNothing();
     void okWritesOnlyToTheContactTheDialogShows_data();
@@ -292,6 +294,34 @@ void Form2Test::whatWasTypedUpToTheLimitCanBeUndone()
     QCOMPARE(text(), kept);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(), undone);
+}
+
+void Form2Test::aStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("name") << "txtName2" << QString(25, u'x');
+    QTest::newRow("note") << "txtNote2" << QString(155, u'x');
+}
+
+void Form2Test::aStoredTextLongerThanTheLimitCanBeShortenedButNotLengthened()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, stored);
+    const bool isName = box == QLatin1String("txtName2");
+    QVERIFY(h->open({{isName ? stored.toStdString() : "Ann", "1", isName ? "" : stored.toStdString()}}));
+    clickRow(h->list(), 0);
+    QVERIFY(openDialog(Qt::Key_M));
+    QWidget *edit = h->find<QWidget>(dialog, box);
+    const auto text = [&] { return isName ? name()->text() : note()->toPlainText(); };
+    QCOMPARE(text(), stored);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End, isName ? Qt::NoModifier : Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    type(edit, "y");
+    QCOMPARE(text(), stored.left(stored.size() - 1));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), stored);
 }
 
 void Form2Test::modifyFollowsThePositionWhenTheTableShrinks()
