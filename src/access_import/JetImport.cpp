@@ -4,6 +4,7 @@
 #include "access_import/JetRead.h"
 #include "platform/Platform.h"
 #include "store/Fields.h"
+#include "store/PathText.h"
 #include "store/StoreError.h"
 
 #include <SQLiteCpp/Database.h>

@@ -2,7 +2,7 @@
 #include "access_import/JetRead.h"
 
 #include "platform/Platform.h"
-#include "store/StoreError.h"
+#include "store/PathText.h"
 
 #include <algorithm>
 #include <string>

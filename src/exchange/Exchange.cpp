@@ -4,6 +4,7 @@
 #include "exchange/TextLines.h"
 #include "platform/Platform.h"
 #include "store/Recordset.h"
+#include "store/PathText.h"
 #include "store/StoreError.h"
 
 #include <cerrno>

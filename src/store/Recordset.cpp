@@ -2,6 +2,7 @@
 #include "store/Recordset.h"
 
 #include "platform/Platform.h"
+#include "store/PathText.h"
 #include "store/PhoneFile.h"
 
 #include <SQLiteCpp/Transaction.h>

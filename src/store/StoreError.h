@@ -3,7 +3,6 @@
 
 #include "store/Text.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -23,14 +22,6 @@ public:
 private:
     Text m_text;
 };
-
-// A path as SQLite takes it and as the messages show it, in UTF-8; string()
-// would give the Windows code page, which cannot hold every name.
-std::string utf8(const std::filesystem::path &path);
-
-// A file as the messages name it: its absolute path in double quotes, with the
-// system's own separators.
-std::string quoted(const std::filesystem::path &path);
 
 // Ends every message about a file that was refused and not changed.
 inline Text leftAsItIs()
