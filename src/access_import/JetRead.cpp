@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access_import/JetRead.h"
 
+#include "access_import/JetWire.h"
 #include "platform/Platform.h"
 #include "store/PathText.h"
 
