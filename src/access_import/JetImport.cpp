@@ -48,7 +48,7 @@ Text file(const fs::path &path)
 // What was being done to a file when the system refused.
 enum class Doing { Reading, Writing, Creating, Renaming };
 
-Text failed(Doing doing, const fs::path &where, const std::string &why)
+Text failed(Doing doing, const fs::path &where, const Text &why)
 {
     switch (doing) {
     case Doing::Reading:
@@ -98,8 +98,8 @@ public:
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted
             || error == std::errc::read_only_file_system)
             because(text("JetImport", "the folder %1 cannot be written (%2)")
-                    .arg(file(where.parent_path())).arg(error.message()));
-        because(failed(doing, where, error.message()));
+                    .arg(file(where.parent_path())).arg(systemReason(error)));
+        because(failed(doing, where, systemReason(error)));
     }
     [[noreturn]] void sqliteError(const SQLite::Exception &e, const fs::path &where) const
     {
@@ -108,7 +108,7 @@ public:
             systemError(std::make_error_code(std::errc::no_space_on_device), where, Doing::Writing);
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
             systemError(std::make_error_code(std::errc::permission_denied), where, Doing::Writing);
-        because(failed(Doing::Writing, where, e.what()));
+        because(failed(Doing::Writing, where, Text::verbatim(e.what())));
     }
 
 private:

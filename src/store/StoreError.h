@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // A failure the user is told about; what() is the whole message in English,
 // text() the message to show in the user's language. The store throws it, and
@@ -14,8 +15,6 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(Text message) : std::runtime_error(message.english()), m_text(std::move(message)) { }
-    // A message that has no translation yet: shown in English in every language.
-    explicit StoreError(const std::string &english) : StoreError(Text::verbatim(english)) { }
 
     const Text &text() const { return m_text; }
 
@@ -27,4 +26,13 @@ private:
 inline Text leftAsItIs()
 {
     return text("StoreError", "It was left as it is.");
+}
+
+// The system's own words for error, or its number where it has none.
+inline Text systemReason(const std::error_code &error)
+{
+    const std::string words = error.message();
+    //: The system's reason for a failure, where it gives no words for it; %1 is its number.
+    return words.empty() ? text("StoreError", "system error %1").arg(std::to_string(error.value()))
+                         : Text::verbatim(words);
 }

@@ -29,6 +29,8 @@ public:
 
     // Another sentence, to follow this one.
     Text &operator+=(Text sentence);
+    // Another line, below this text.
+    Text &addLine(Text line);
 
 private:
     friend Text text(const char *context, const char *source);
@@ -38,6 +40,7 @@ private:
     std::string m_source;
     std::vector<Text> m_arguments;
     std::vector<Text> m_following;
+    char m_separator = ' '; // between the text this follows and this one
 };
 
 // A text to translate. The translation tools read every call of it, so both

@@ -30,6 +30,10 @@ TEST(TextTest, ArgumentsGoWhereTheWordingPutsThemAndSentencesFollowInOrder)
     EXPECT_EQ(told.english(), "The phone book \"C:\\Phone.mdb\" is read-only. Please try again.");
     EXPECT_EQ(told.render(inGerman),
               "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es erneut.");
+    // A line of its own follows a line break.
+    told.addLine(text("Test", "Please try again."));
+    EXPECT_EQ(told.render(inGerman), "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es "
+                                     "erneut.\nBitte versuchen Sie es erneut.");
 
     // A translation may put the arguments in another order.
     const Text rename = text("Test", "Rename %2 to %1.").arg("new").arg("old");
@@ -46,3 +50,4 @@ TEST(TextTest, AnArgumentIsShownAsItIsWhateverItHolds)
     const Text nested = text("Test", "%1 (100%)").arg(text("Test", "The phone book %1 is read-only.").arg("%1"));
     EXPECT_EQ(nested.render(inGerman), "Das Telefonbuch %1 ist schreibgeschützt. (100%)");
 }
+
