@@ -375,9 +375,11 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
             refuse.damaged(damage(error));
         }
     } catch (const std::system_error &error) {
-        // What names the call that failed, with the system's reason.
+        // What names the call that failed, with the system's reason; where the
+        // system has no words for it, its number alone is told.
+        const Text why = error.code().message().empty() ? systemReason(error.code()) : Text::verbatim(error.what());
         refuse.because(text("JetImport", "the program that reads Access files, %1, could not be started (%2)")
-                       .arg(file(options.reader)).arg(error.what()));
+                       .arg(file(options.reader)).arg(why));
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Text.h"
 
+#include "store/StoreError.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,3 +53,18 @@ TEST(TextTest, AnArgumentIsShownAsItIsWhateverItHolds)
     EXPECT_EQ(nested.render(inGerman), "Das Telefonbuch %1 ist schreibgeschützt. (100%)");
 }
 
+// A reason the system has no words for, as Windows has for some of its codes,
+// is told by its number, in words of the program's own.
+TEST(TextTest, ASystemReasonWithoutWordsIsToldByItsNumber)
+{
+    class Wordless final : public std::error_category
+    {
+    public:
+        const char *name() const noexcept override { return "wordless"; }
+        std::string message(int) const override { return {}; }
+    };
+    const Wordless wordless;
+    EXPECT_EQ(systemReason(std::error_code(1234, wordless)).english(), "system error 1234");
+    EXPECT_EQ(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)).english(),
+              std::make_error_code(std::errc::no_such_file_or_directory).message());
+}
