@@ -308,14 +308,12 @@ Text damage(const jet::ReadError &error)
         return text("JetImport", "two of its pages hold the same records, as if one had been copied over the other");
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
-        std::uint64_t recorded = 0, found = 0;
+        std::int64_t recorded = 0, found = 0;
         counts >> recorded >> found;
         //: %1 is how many contacts the file records, %2 how many were found, both told below.
         return text("JetImport", "it records %1, but %2")
-            .arg(recorded == 1 ? text("JetImport", "1 contact")
-                               : text("JetImport", "%1 contacts").arg(std::to_string(recorded)))
-            .arg(found == 1 ? text("JetImport", "1 was found in it")
-                            : text("JetImport", "%1 were found in it").arg(std::to_string(found)));
+            .arg(counted(recorded, text("JetImport", "1 contact"), text("JetImport", "%1 contacts")))
+            .arg(counted(found, text("JetImport", "1 was found in it"), text("JetImport", "%1 were found in it")));
     }
     default:
         return Text::verbatim({});

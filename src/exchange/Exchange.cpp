@@ -3,8 +3,8 @@
 
 #include "exchange/TextLines.h"
 #include "platform/Platform.h"
-#include "store/Recordset.h"
 #include "store/PathText.h"
+#include "store/Recordset.h"
 #include "store/StoreError.h"
 
 #include <cerrno>
@@ -36,12 +36,6 @@ Format formatOf(const fs::path &file)
     throw StoreError(text("Exchange", "%1 is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds "
                                       "Orlavin exchanges contacts in.")
                          .arg(quoted(file)));
-}
-
-// The wording for one of a thing, or the one for n of them with n as its %1.
-Text counted(std::int64_t n, Text one, const Text &many)
-{
-    return n == 1 ? one : many.arg(std::to_string(n));
 }
 
 Text notWritten(const fs::path &file, Text why)

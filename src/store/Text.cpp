@@ -64,3 +64,8 @@ Text &Text::addLine(Text line)
     line.m_separator = '\n';
     return *this += std::move(line);
 }
+
+Text counted(std::int64_t n, const Text &one, const Text &many)
+{
+    return n == 1 ? one : many.arg(std::to_string(n));
+}

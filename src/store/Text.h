@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,3 +47,7 @@ private:
 // A text to translate. The translation tools read every call of it, so both
 // context and source are string literals.
 Text text(const char *context, const char *source);
+
+// A text with a count in it: the wording for one of a thing when n is 1, else
+// the one for n of them, with n as its %1.
+Text counted(std::int64_t n, const Text &one, const Text &many);
