@@ -2,7 +2,7 @@
 #include "access_import/JetRead.h"
 
 #include "access_import/JetWire.h"
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
 #include "store/PathText.h"
 
 #include <algorithm>

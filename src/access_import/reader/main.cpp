@@ -9,7 +9,8 @@
 #include "access_import/reader/JetScan.h"
 
 #include "access_import/JetWire.h"
-#include "platform/Platform.h"
+#include "platform/Environment.h"
+#include "platform/ReportOutput.h"
 
 #include <cstdlib>
 #include <memory>
