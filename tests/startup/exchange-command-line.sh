@@ -13,12 +13,13 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 # run STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the program in the
-# book folder; an empty pattern means nothing may be printed there.
+# book folder, in the language of $lang where set; an empty pattern means
+# nothing may be printed there.
 run() {
     local status=$1 out=$2 err=$3
     shift 3
     set +e
-    (cd "$work/book" && exec timeout 60 env -i PATH=/usr/bin:/bin HOME="$work" "$program" "$@") \
+    (cd "$work/book" && exec timeout 60 env -i PATH=/usr/bin:/bin HOME="$work" ${lang:+"LANG=$lang"} "$program" "$@") \
         >"$work/out" 2>"$work/err"
     local got=$?
     set -e
@@ -59,6 +60,7 @@ echo keep >"$work/taken.vcf"
 run 1 '' 'taken\.vcf" already exists\. Give --force to replace it\. It was left as it is\.$' --export ../taken.vcf
 [ "$(cat "$work/taken.vcf")" = keep ] || fail "an export without --force wrote over a file"
 run 0 '^Wrote 2 contacts' '' --force --export ../taken.vcf
+lang=de_DE.UTF-8 run 0 '^2 Kontakte in ".*/taken\.vcf" geschrieben\.$' '' --force --export ../taken.vcf
 grep -q '^FN:Bob' "$work/taken.vcf" || fail "--force did not replace the file"
 cmp -s "$work/before.mdb" "$work/book/Phone.mdb" || fail "an export changed the book"
 
