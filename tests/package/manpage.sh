@@ -6,7 +6,6 @@
 # program's name in them, and every option the program answers is described.
 set -euo pipefail
 build=$1
-
 source "$(dirname "$0")/../support/checks.sh"
 
 need_tools man lexgrog mandoc

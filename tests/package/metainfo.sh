@@ -12,7 +12,6 @@
 # nothing else, with <supports> taken out.
 set -euo pipefail
 build=$1 version=$2 source=$3
-
 source "$(dirname "$0")/../support/checks.sh"
 
 need_tools appstreamcli appstream-util file
