@@ -1,10 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "about/SysInfo.h"
 
+#include "platform/Programs.h"
+
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
 using namespace platform;
+
+namespace {
+
+// Where no registry names the system's tool: the system information tools of
+// the free desktops, most fitting first.
+constexpr std::array<const char *, 3> DesktopTools = {"hardinfo", "hardinfo2", "kinfocenter"};
+
+bool startDesktopTool(SystemAccess &system)
+{
+    for (const char *tool : DesktopTools) {
+        if (const std::string path = system.findProgram(tool); !path.empty())
+            return system.startProgram(path);
+    }
+    return false;
+}
+
+} // namespace
 
 long HostSystem::RegOpenKeyExA(Hkey root, const char *subKey, Dword options, Dword access, Hkey *result)
 {
@@ -20,6 +40,16 @@ long HostSystem::RegQueryValueExA(Hkey key, const char *valueName, Dword *reserv
 long HostSystem::RegCloseKey(Hkey key)
 {
     return platform::RegCloseKey(key);
+}
+
+bool HostSystem::hasRegistry()
+{
+    return platform::hasRegistry();
+}
+
+std::string HostSystem::findProgram(const std::string &name)
+{
+    return platform::findProgram(name);
 }
 
 bool HostSystem::startProgram(const std::string &path)
@@ -89,8 +119,8 @@ bool StartSysInfo(SystemAccess &system)
             path += "\\MSINFO32.EXE";
             return system.isNormalFile(path) && system.startProgram(path);
         }
-        return false;
     } catch (const std::exception &) {
         return false;
     }
+    return !system.hasRegistry() && startDesktopTool(system);
 }

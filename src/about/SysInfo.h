@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Registry.h"
 
 #include <QtGlobal>
 
@@ -24,6 +24,8 @@ public:
     virtual long RegQueryValueExA(platform::Hkey key, const char *valueName, platform::Dword *reserved,
                                   platform::Dword *type, unsigned char *data, platform::Dword *size) = 0;
     virtual long RegCloseKey(platform::Hkey key) = 0;
+    virtual bool hasRegistry() = 0;
+    virtual std::string findProgram(const std::string &name) = 0;
     virtual bool startProgram(const std::string &path) = 0;
     virtual bool startCommandLine(const std::string &commandLine) = 0;
     virtual bool isNormalFile(const std::string &path) = 0;
@@ -39,6 +41,8 @@ public:
     long RegQueryValueExA(platform::Hkey key, const char *valueName, platform::Dword *reserved,
                           platform::Dword *type, unsigned char *data, platform::Dword *size) override;
     long RegCloseKey(platform::Hkey key) override;
+    bool hasRegistry() override;
+    std::string findProgram(const std::string &name) override;
     bool startProgram(const std::string &path) override;
     bool startCommandLine(const std::string &commandLine) override;
     bool isNormalFile(const std::string &path) override;
@@ -53,7 +57,8 @@ public:
 bool GetKeyValue(SystemAccess &system, platform::Hkey KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal);
 
-// Starts the system information tool named in the registry. False when it is
-// not found or cannot be started, whatever the reason; the caller then tells
-// the user SysInfoUnavailable.
+// Starts the system information tool named in the registry; on a system
+// without a registry, the first of the free desktops' tools that is installed.
+// False when it is not found or cannot be started, whatever the reason; the
+// caller then tells the user SysInfoUnavailable.
 bool StartSysInfo(SystemAccess &system);

@@ -14,24 +14,11 @@ namespace {
 QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font,
               std::uint32_t textColour)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
+    QLabel *label = addLabel(parent, name, text, geometry, font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour(textColour));
-    label->setPalette(palette);
+    setColour(label, QPalette::WindowText, textColour);
     return label;
-}
-
-void fill(QWidget *widget, std::uint32_t back)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour(back));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // One stroke of a horizontal line, from left to right inclusive, in twips.

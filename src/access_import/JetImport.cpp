@@ -2,7 +2,9 @@
 #include "access_import/JetImport.h"
 
 #include "access_import/JetRead.h"
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
+#include "platform/Files.h"
+#include "platform/LockedFile.h"
 #include "store/Fields.h"
 #include "store/StoreError.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access_import/JetRead.h"
 
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
 #include "store/StoreError.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry_dialog/Form2.h"
 
+#include "entry_dialog/StoreFailed.h"
 #include "entry_dialog/TextLimit.h"
 #include "shared/ActivationWatcher.h"
 #include "shared/Look.h"
 #include "shared/Module1.h"
 #include "shared/MsgBox.h"
-#include "shared/Translation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,15 +22,6 @@ QString noLongerThere()
     return Form2::tr("This contact is no longer in the phone book, so nothing was saved.");
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &caption, QRect geometry, const QFont &font)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(font);
-    return label;
-}
-
 } // namespace
 
 Form2::Form2(Recordset &cursor, QWidget *owner)
@@ -44,24 +35,22 @@ Form2::Form2(Recordset &cursor, QWidget *owner)
     setFixedSize(twipsSize(3750, 3450));
     lightFace(this, ButtonFace);
 
-    Label3 = label(this, "Label3", tr("Enter Information:"), twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
-    QPalette heading = Label3->palette();
-    heading.setColor(QPalette::WindowText, colour(0x00C00000));
-    Label3->setPalette(heading);
+    Label3 = addLabel(this, "Label3", tr("Enter Information:"), twipsRect(120, 120, 3615, 255), sansFont(9.75, true));
+    setColour(Label3, QPalette::WindowText, 0x00C00000);
 
-    Label1 = label(this, "Label1", tr("Name:"), twipsRect(120, 480, 495, 255), sansFont(8.25, true));
+    Label1 = addLabel(this, "Label1", tr("Name:"), twipsRect(120, 480, 495, 255), sansFont(8.25, true));
     txtName2 = new QLineEdit(this);
     txtName2->setObjectName(QStringLiteral("txtName2"));
     txtName2->setGeometry(twipsRect(120, 720, 3495, 285));
     Label1->setBuddy(txtName2);
 
-    Label2 = label(this, "Label2", tr("Phone Number:"), twipsRect(120, 1080, 3615, 255), sansFont(8.25, true));
+    Label2 = addLabel(this, "Label2", tr("Phone Number:"), twipsRect(120, 1080, 3615, 255), sansFont(8.25, true));
     txtNumber2 = new QLineEdit(this);
     txtNumber2->setObjectName(QStringLiteral("txtNumber2"));
     txtNumber2->setGeometry(twipsRect(120, 1320, 3495, 285));
     Label2->setBuddy(txtNumber2);
 
-    Label4 = label(this, "Label4", tr("Note:"), twipsRect(120, 1680, 495, 255), sansFont(8.25, true));
+    Label4 = addLabel(this, "Label4", tr("Note:"), twipsRect(120, 1680, 495, 255), sansFont(8.25, true));
     txtNote2 = new QPlainTextEdit(this);
     txtNote2->setObjectName(QStringLiteral("txtNote2"));
     txtNote2->setGeometry(twipsRect(120, 1920, 3495, 885));
@@ -106,7 +95,7 @@ void Form2::Activate()
                               ? tr("This contact was changed or removed by another program, so nothing "
                                    "was saved. Choose it in the list again to modify it.")
                               : tr("This contact could not be read, so nothing was saved.");
-            storeFailed(error);
+            storeFailed(this, error, [this] { emit listOutdated(); });
         }
         m_loaded = m_record ? m_record->fields : Recordset::Row{};
     }
@@ -118,13 +107,6 @@ void Form2::Activate()
         // back otherwise than they are stored.
         m_shown[i] = boxText(i);
     }
-}
-
-void Form2::storeFailed(const StoreError &error)
-{
-    if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
-        emit listOutdated();
-    MsgBox(this, QString::fromStdString(error.text().render(translated)));
 }
 
 QString Form2::boxText(std::size_t box) const
@@ -163,7 +145,7 @@ void Form2::Command1_Click()
         // told while the typed values are still in the boxes.
         m_cursor.Update();
     } catch (const StoreError &error) {
-        storeFailed(error);
+        storeFailed(this, error, [this] { emit listOutdated(); });
         return;
     }
     emit stored();

@@ -35,7 +35,6 @@ signals:
 private:
     void Activate();
     void Command1_Click();
-    void storeFailed(const StoreError &error);
     QString boxText(std::size_t box) const;
     // The text to write for box i: what was loaded, byte for byte, unless the
     // user changed it.

@@ -2,7 +2,7 @@
 #include "exchange/Exchange.h"
 
 #include "exchange/TextLines.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "store/Recordset.h"
 #include "store/StoreError.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Formats.h"
 #include "exchange/TextLines.h"
-#include "platform/Platform.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 #include <optional>

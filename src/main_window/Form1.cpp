@@ -3,6 +3,7 @@
 
 #include "about/frmAbout.h"
 #include "entry_dialog/Form2.h"
+#include "entry_dialog/StoreFailed.h"
 #include "main_window/ContactDetails.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/NameListModel.h"
@@ -11,7 +12,6 @@
 #include "shared/Look.h"
 #include "shared/Module1.h"
 #include "shared/MsgBox.h"
-#include "shared/Translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,27 +23,16 @@
 namespace {
 
 constexpr std::uint32_t PaneBack = 0x00C0FFFF;
+constexpr std::uint32_t PaneText = 0x00000000;
 constexpr std::uint32_t HeadingText = 0x000000C0;
-
-void paint(QWidget *widget, QPalette::ColorRole backRole, std::uint32_t back, QPalette::ColorRole textRole,
-           QColor text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(backRole, colour(back));
-    palette.setColor(textRole, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel *heading(QWidget *parent, const char *name, const QString &caption, QRect geometry)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    QLabel *label = addLabel(parent, name, caption, geometry, sansFont(8.25, true));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFont(sansFont(8.25, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    paint(label, QPalette::Window, PaneBack, QPalette::WindowText, colour(HeadingText));
+    fill(label, PaneBack);
+    setColour(label, QPalette::WindowText, HeadingText);
     return label;
 }
 
@@ -76,7 +65,8 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     LstName->setSelectionMode(QAbstractItemView::SingleSelection);
     LstName->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstName->setModel(m_names);
-    paint(LstName, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
+    fill(LstName, PaneBack, QPalette::Base);
+    setColour(LstName, QPalette::Text, PaneText);
     // The pane follows the selection, whether a click or the keyboard made it.
     // The current index alone does not count: the view sets it on focus.
     connect(LstName->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Form1::LstName_Click);
@@ -86,7 +76,8 @@ Form1::Form1(const std::filesystem::path &dbPath, QWidget *parent)
     LstNumber->setGeometry(twipsRect(2760, 360, 2655, 4155));
     LstNumber->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     LstNumber->setFont(sansFont(9.75, true));
-    paint(LstNumber, QPalette::Base, PaneBack, QPalette::Text, Qt::black);
+    fill(LstNumber, PaneBack, QPalette::Base);
+    setColour(LstNumber, QPalette::Text, PaneText);
     // Read out under the heading "Information".
     Label2->setBuddy(LstNumber);
 
@@ -169,7 +160,7 @@ void Form1::refresh_List()
         entries = Data1.expectedCount();
         Data1.MovePastLast();
     } catch (const StoreError &error) {
-        storeFailed(error);
+        storeFailed(this, error, [this] { listOutdated(); });
         return;
     }
     // A list that kept its layout loses the selection as a rebuilt one does.
@@ -186,7 +177,7 @@ void Form1::readKeysetPart()
             m_keysetReader->stop();
     } catch (const StoreError &error) {
         m_keysetReader->stop();
-        storeFailed(error);
+        storeFailed(this, error, [this] { listOutdated(); });
         return;
     }
     m_names->followKeyset();
@@ -224,7 +215,7 @@ void Form1::LstName_Click()
         Data1.Move(row);
         LstNumber->setText(contactDetails(txtNumber.Text(), txtNote.Text()));
     } catch (const StoreError &error) {
-        storeFailed(error);
+        storeFailed(this, error, [this] { listOutdated(); });
     }
 }
 
@@ -243,7 +234,7 @@ void Form1::mnuFile_Click(int index)
         try {
             Data1.Delete();
         } catch (const StoreError &error) {
-            storeFailed(error);
+            storeFailed(this, error, [this] { listOutdated(); });
             break;
         }
         refresh_List();
@@ -288,13 +279,6 @@ void Form1::mnuAbout_Click()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
-}
-
-void Form1::storeFailed(const StoreError &error)
-{
-    if (dynamic_cast<const Recordset::ChangedElsewhere *>(&error))
-        listOutdated();
-    MsgBox(this, QString::fromStdString(error.text().render(translated)));
 }
 
 void Form1::listOutdated()

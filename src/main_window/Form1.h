@@ -47,9 +47,6 @@ private:
     void mnuFile_Click(int index);
     void mnuAbout_Click();
     void showEntryDialog();
-    // Tells the user; when what the windows show no longer matches the book,
-    // brings the list up to date first.
-    void storeFailed(const StoreError &error);
     void listOutdated();
 
     Recordset Data1;

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
+#include "platform/CodePage.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
+#include "platform/LockedFile.h"
+#include "platform/Programs.h"
+#include "platform/Registry.h"
+#include "platform/ReportOutput.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -31,52 +36,10 @@ namespace platform {
 
 namespace {
 
-// There is no registry here. The one value anyone reads names the system
-// information tool, so that is the one value this stand-in holds: the path of
-// such a tool installed on the host. The tools location key is absent.
-constexpr std::string_view SysInfoKeyName = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr std::string_view SysInfoValueName = "PATH";
-constexpr Hkey SysInfoKey = 1;
-
-// System information tools of the free desktops, most fitting first.
-constexpr std::array<std::string_view, 3> SysInfoTools = {"hardinfo", "hardinfo2", "kinfocenter"};
-
 bool isExecutableFile(const std::string &path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The program name as found on PATH, or empty text. Only absolute entries
-// are searched: an empty or relative one names a folder relative to the
-// current one, which holds the user's phone book and no program of theirs.
-std::string findOnPath(std::string_view name)
-{
-    const char *searchPath = std::getenv("PATH");
-    if (!searchPath)
-        return {};
-    std::string_view dirs = searchPath;
-    while (!dirs.empty()) {
-        const std::size_t colon = dirs.find(':');
-        const std::string_view dir = dirs.substr(0, colon);
-        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-        if (!dir.starts_with('/'))
-            continue;
-        std::string candidate = std::string(dir) + '/' + std::string(name);
-        if (isExecutableFile(candidate))
-            return candidate;
-    }
-    return {};
-}
-
-// The first of the tools found on PATH, or empty text.
-std::string installedSysInfoTool()
-{
-    for (std::string_view tool : SysInfoTools) {
-        if (std::string found = findOnPath(tool); !found.empty())
-            return found;
-    }
-    return {};
 }
 
 bool spawn(const std::vector<std::string> &args)
@@ -134,40 +97,45 @@ FileIdentity identityOf(const struct stat &info)
 
 } // namespace
 
-long RegOpenKeyExA(Hkey root, const char *subKey, Dword, Dword, Hkey *result)
+// There is no registry here: every key is missing.
+bool hasRegistry()
+{
+    return false;
+}
+
+long RegOpenKeyExA(Hkey, const char *, Dword, Dword, Hkey *result)
 {
     *result = 0;
-    if (root != HkeyLocalMachine || subKey != SysInfoKeyName)
-        return ErrorFileNotFound;
-    *result = SysInfoKey;
-    return ErrorSuccess;
+    return ErrorFileNotFound;
 }
 
-long RegQueryValueExA(Hkey key, const char *valueName, Dword *, Dword *type, unsigned char *data, Dword *size)
+long RegQueryValueExA(Hkey, const char *, Dword *, Dword *, unsigned char *, Dword *)
 {
-    if (key != SysInfoKey)
-        return ErrorInvalidHandle;
-    const std::string tool = valueName == SysInfoValueName ? installedSysInfoTool() : std::string();
-    if (tool.empty())
-        return ErrorFileNotFound;
-    // Stored as Windows stores a string: with its terminating NUL.
-    const auto needed = Dword(tool.size() + 1);
-    const bool fits = size && *size >= needed;
-    if (type)
-        *type = RegSz;
-    if (size)
-        *size = needed;
-    if (!data)
-        return ErrorSuccess;
-    if (!fits)
-        return ErrorMoreData;
-    std::memcpy(data, tool.c_str(), needed);
-    return ErrorSuccess;
+    return ErrorInvalidHandle;
 }
 
-long RegCloseKey(Hkey key)
+long RegCloseKey(Hkey)
 {
-    return key == SysInfoKey ? ErrorSuccess : ErrorInvalidHandle;
+    return ErrorInvalidHandle;
+}
+
+std::string findProgram(const std::string &name)
+{
+    const char *searchPath = std::getenv("PATH");
+    if (!searchPath)
+        return {};
+    std::string_view dirs = searchPath;
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+        if (!dir.starts_with('/'))
+            continue;
+        std::string candidate = std::string(dir) + '/' + name;
+        if (isExecutableFile(candidate))
+            return candidate;
+    }
+    return {};
 }
 
 // The program is started directly, never through a shell, so that nothing in
@@ -194,7 +162,7 @@ bool startCommandLine(const std::string &commandLine)
     // A bare name is looked up on PATH as a shell would, but in its absolute
     // folders only.
     if (args[0].find('/') == std::string::npos) {
-        args[0] = findOnPath(args[0]);
+        args[0] = findProgram(args[0]);
         if (args[0].empty())
             return false;
     }

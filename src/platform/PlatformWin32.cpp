@@ -1,5 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
+#include "platform/CodePage.h"
+#include "platform/Environment.h"
+#include "platform/Files.h"
+#include "platform/LockedFile.h"
+#include "platform/Programs.h"
+#include "platform/Registry.h"
+#include "platform/ReportOutput.h"
 
 #include <windows.h>
 
@@ -7,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwctype>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -58,7 +66,7 @@ std::string narrow(std::wstring_view text)
 }
 
 // The errc value callers compare a system error with, where there is one (see
-// Platform.h).
+// Files.h).
 std::optional<std::errc> portable(DWORD error)
 {
     switch (error) {
@@ -207,6 +215,11 @@ std::wstring commandLine(const std::vector<std::wstring> &args)
 // The registry, files and programs are reached through the wide calls, so that
 // a name in any letters is found; the narrow ones know only the letters of
 // the system's code page.
+bool hasRegistry()
+{
+    return true;
+}
+
 long RegOpenKeyExA(Hkey root, const char *subKey, Dword options, Dword access, Hkey *result)
 {
     HKEY opened = nullptr;
@@ -250,6 +263,24 @@ long RegQueryValueExA(Hkey key, const char *valueName, Dword *reserved, Dword *t
 long RegCloseKey(Hkey key)
 {
     return ::RegCloseKey(toHkey(key));
+}
+
+std::string findProgram(const std::string &name)
+{
+    const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+    std::wstring folders(size, L'\0');
+    folders.resize(GetEnvironmentVariableW(L"PATH", folders.data(), size));
+    const std::wstring file = wide(name) + L".exe";
+    std::wstring_view rest = folders;
+    while (!rest.empty()) {
+        const std::size_t semicolon = rest.find(L';');
+        const std::filesystem::path folder(rest.substr(0, semicolon));
+        rest = semicolon == std::wstring_view::npos ? std::wstring_view() : rest.substr(semicolon + 1);
+        const std::string candidate = narrow((folder / file).wstring());
+        if (folder.is_absolute() && isFile(candidate))
+            return candidate;
+    }
+    return {};
 }
 
 bool startProgram(const std::string &path)

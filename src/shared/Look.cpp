@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPalette>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +24,19 @@ QColor colour(std::uint32_t value)
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+void setColour(QWidget *widget, QPalette::ColorRole role, std::uint32_t value)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour(value));
+    widget->setPalette(palette);
+}
+
+void fill(QWidget *widget, std::uint32_t back, QPalette::ColorRole role)
+{
+    setColour(widget, role, back);
+    widget->setAutoFillBackground(true);
+}
+
 void lightFace(QWidget *window, std::uint32_t face)
 {
     QPalette palette = window->palette();
@@ -41,6 +54,15 @@ QFont sansFont(double pointSize, bool bold)
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
 }
 
 QIcon programIcon()

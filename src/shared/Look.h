@@ -4,12 +4,14 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 
 #include <cstdint>
 
+class QLabel;
 class QWidget;
 
 // Window layouts are drawn up in twips: 1440 to the inch, 15 to a pixel at
@@ -35,6 +37,13 @@ inline QSize twipsSize(int width, int height)
 // face and black text, and a dark theme would leave them unreadable.
 QColor colour(std::uint32_t value);
 
+// Gives role in widget's palette the colour value.
+void setColour(QWidget *widget, QPalette::ColorRole role, std::uint32_t value);
+
+// Paints widget's background in back: role is the one it paints with, Base
+// for views and text boxes.
+void fill(QWidget *widget, std::uint32_t back, QPalette::ColorRole role = QPalette::Window);
+
 // Gives a window whose texts have fixed colours the face they were chosen
 // for, a system colour, and black for the texts that have none. Its text
 // boxes and buttons keep the theme's colours.
@@ -43,6 +52,10 @@ void lightFace(QWidget *window, std::uint32_t face);
 // The dialog font at a point size: the classic sans serif where installed,
 // else a face of about its width so that captions keep inside their boxes.
 QFont sansFont(double pointSize, bool bold = false);
+
+// A label in parent, at geometry, in font; named name, as tests and the
+// accessibility tree find it.
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, const QFont &font);
 
 // The window icon, drawn for each size a window system asks, up to 256.
 QIcon programIcon();

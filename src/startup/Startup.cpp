@@ -5,7 +5,7 @@
 #include "exchange/Exchange.h"
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
-#include "platform/Platform.h"
+#include "platform/Environment.h"
 #include "shared/Look.h"
 #include "shared/MsgBox.h"
 #include "shared/Translation.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Recordset.h"
 
-#include "platform/Platform.h"
+#include "platform/Files.h"
 #include "store/PhoneFile.h"
 
 #include <SQLiteCpp/Transaction.h>

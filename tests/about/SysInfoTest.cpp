@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 using namespace platform;
@@ -164,7 +165,34 @@ INSTANTIATE_TEST_SUITE_P(
                        s.files[ToolPath] = true;
                        s.startFails = true;
                    },
-                   {ToolKey}, {"file " + ToolPath}, false}),
+                   {ToolKey}, {"file " + ToolPath}, false},
+        LaunchCase{"DesktopToolsAreNotLookedForBesideARegistry",
+                   [](FakeSystem &s) { s.programs["hardinfo"] = "/usr/bin/hardinfo"; }, {}, {}, false}),
+    [](const testing::TestParamInfo<LaunchCase> &info) { return std::string(info.param.name); });
+
+void withoutRegistry(FakeSystem &s, std::initializer_list<const char *> installed)
+{
+    s.registry = false;
+    for (const char *name : installed)
+        s.programs[name] = std::string("/usr/bin/") + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WithoutRegistry, StartSysInfoTest,
+    testing::Values(
+        LaunchCase{"FirstInstalledToolStarts",
+                   [](FakeSystem &s) { withoutRegistry(s, {"hardinfo", "hardinfo2", "kinfocenter"}); }, {},
+                   {"file /usr/bin/hardinfo"}, true},
+        LaunchCase{"LaterToolStartsWhenTheFirstIsMissing",
+                   [](FakeSystem &s) { withoutRegistry(s, {"kinfocenter", "hardinfo2"}); }, {},
+                   {"file /usr/bin/hardinfo2"}, true},
+        LaunchCase{"NoToolFails", [](FakeSystem &s) { withoutRegistry(s, {}); }, {}, {}, false},
+        LaunchCase{"FailingStartFails",
+                   [](FakeSystem &s) {
+                       withoutRegistry(s, {"hardinfo", "kinfocenter"});
+                       s.startFails = true;
+                   },
+                   {}, {"file /usr/bin/hardinfo"}, false}),
     [](const testing::TestParamInfo<LaunchCase> &info) { return std::string(info.param.name); });
 
 } // namespace

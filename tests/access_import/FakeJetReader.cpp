@@ -7,7 +7,7 @@
 //   garbage  reports bytes that make no sense and ends
 
 #include "access_import/JetWire.h"
-#include "platform/Platform.h"
+#include "platform/ReportOutput.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // skipped when they are absent.
 
 #include "access_import/JetImport.h"
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
 #include "store/PhoneFile.h"
 #include "store/Recordset.h"
 

@@ -3,7 +3,7 @@
 // folder as given, a silence limit, an end on demand, and an end with the
 // program that started them, however that ends.
 
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
 
 #include "TestSupport.h"
 

@@ -7,7 +7,8 @@
 //   heartbeat FILE     adds a byte to FILE every 20 ms, never ending
 //   starter FILE       starts itself as "heartbeat FILE", then never ends
 
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
+#include "platform/ReportOutput.h"
 
 #include <chrono>
 #include <filesystem>

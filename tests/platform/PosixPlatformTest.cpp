@@ -2,7 +2,8 @@
 #include "Marker.h"
 
 #include "about/SysInfo.h"
-#include "platform/Platform.h"
+#include "platform/Programs.h"
+#include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +57,12 @@ protected:
     HostSystem host;
 };
 
-const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-
-TEST_F(PosixPlatform, RegistryNamesTheInstalledToolAndNothingElse)
+TEST_F(PosixPlatform, RegistryHoldsNoKeys)
 {
-    const fs::path tool = install(bin / "hardinfo");
+    install(bin / "hardinfo");
+    EXPECT_FALSE(hasRegistry());
     std::string text;
-    EXPECT_TRUE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "PATH", text));
-    EXPECT_EQ(text, tool.string());
-    EXPECT_FALSE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "Other", text));
-    EXPECT_FALSE(GetKeyValue(host, HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", text));
+    EXPECT_FALSE(GetKeyValue(host, HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", text));
 }
 
 TEST_F(PosixPlatform, LauncherStartsTheInstalledTool)
@@ -107,8 +104,7 @@ TEST_F(PosixPlatform, OnlyAbsoluteFoldersOfThePathAreSearched)
     for (const std::string &path : {std::string("."), std::string("tools"), std::string(":"), "tools:" + bin.string()}) {
         SCOPED_TRACE("PATH=" + path);
         ::setenv("PATH", path.c_str(), 1);
-        std::string text;
-        EXPECT_FALSE(GetKeyValue(host, HkeyLocalMachine, ToolKey, "PATH", text));
+        EXPECT_EQ(findProgram("hardinfo"), "");
         EXPECT_FALSE(StartSysInfo(host));
         EXPECT_FALSE(startCommandLine("hardinfo"));
     }
@@ -116,6 +112,7 @@ TEST_F(PosixPlatform, OnlyAbsoluteFoldersOfThePathAreSearched)
 
     ::setenv("PATH", (".:tools:" + bin.string()).c_str(), 1);
     const fs::path tool = install(bin / "hardinfo");
+    EXPECT_EQ(findProgram("hardinfo"), tool.string());
     ASSERT_TRUE(StartSysInfo(host));
     EXPECT_EQ(waitForMarker(marker), std::vector<std::string>{tool.string()});
 }

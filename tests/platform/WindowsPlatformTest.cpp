@@ -2,7 +2,9 @@
 #include "Marker.h"
 
 #include "about/SysInfo.h"
-#include "platform/Platform.h"
+#include "platform/Files.h"
+#include "platform/Programs.h"
+#include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +146,27 @@ TEST_F(WindowsPlatform, NormalFilesAreNeitherHiddenNorSystemNorFolders)
     EXPECT_FALSE(isFile(dir.string()));
     EXPECT_FALSE(isNormalFile((dir / "missing").string()));
     EXPECT_FALSE(isFile((dir / "missing").string()));
+}
+
+// Only the absolute folders of PATH are searched. The launcher, which has the
+// registry here, does not look for the free desktops' tools.
+TEST_F(WindowsPlatform, ProgramsAreFoundInTheAbsoluteFoldersOfPath)
+{
+    const fs::path tool = install(dir / "bin" / "hardinfo.exe");
+    install(dir / "relative" / "hardinfo.exe");
+    const fs::path previousDir = fs::current_path();
+    std::wstring previousPath(GetEnvironmentVariableW(L"PATH", nullptr, 0), L'\0');
+    previousPath.resize(GetEnvironmentVariableW(L"PATH", previousPath.data(), DWORD(previousPath.size())));
+    fs::current_path(dir);
+
+    SetEnvironmentVariableW(L"PATH", (L"relative;" + (dir / "bin").wstring()).c_str());
+    EXPECT_EQ(findProgram("hardinfo"), tool.string());
+    EXPECT_FALSE(StartSysInfo(host));
+    SetEnvironmentVariableW(L"PATH", L"relative");
+    EXPECT_EQ(findProgram("hardinfo"), "");
+
+    SetEnvironmentVariableW(L"PATH", previousPath.c_str());
+    fs::current_path(previousDir);
 }
 
 TEST_F(WindowsPlatform, LauncherStartsExactlyTheFileThatPathNames)

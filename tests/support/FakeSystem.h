@@ -14,10 +14,14 @@
 // A registry under HKEY_LOCAL_MACHINE as an ordinary user sees it: keys open
 // for reading only, values of any type, size and bytes, ERROR_MORE_DATA for a
 // value larger than the buffer, and keys whose opening is refused; with files
-// to find and a record of what was started.
+// to find and a record of what was started. Without the registry, a system
+// whose programs are found by name.
 class FakeSystem : public SystemAccess
 {
 public:
+    // What Windows answers for a key the user may not open.
+    static constexpr long ErrorAccessDenied = 5;
+
     struct Value {
         platform::Dword type;
         std::string bytes;
@@ -26,6 +30,8 @@ public:
     std::map<std::string, std::map<std::string, Value>> keys;
     std::set<std::string> refused;
     std::map<std::string, bool> files; // path → whether it is a normal file
+    bool registry = true;
+    std::map<std::string, std::string> programs; // name → the file found for it
     bool startFails = false;
 
     std::vector<std::string> opened;
@@ -37,7 +43,7 @@ public:
     {
         *result = 0;
         if (root != platform::HkeyLocalMachine || refused.count(subKey) || (access & ~platform::KeyRead))
-            return platform::ErrorAccessDenied;
+            return ErrorAccessDenied;
         if (!keys.count(subKey))
             return platform::ErrorFileNotFound;
         opened.push_back(subKey);
@@ -68,6 +74,14 @@ public:
     long RegCloseKey(platform::Hkey key) override
     {
         return open.erase(key) ? platform::ErrorSuccess : platform::ErrorInvalidHandle;
+    }
+
+    bool hasRegistry() override { return registry; }
+
+    std::string findProgram(const std::string &name) override
+    {
+        const auto found = programs.find(name);
+        return found == programs.end() ? std::string() : found->second;
     }
 
     bool startProgram(const std::string &path) override

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access_import/reader/JetText.h"
 
-#include "platform/Platform.h"
+#include "platform/CodePage.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,8 @@
 
 #include "access_import/reader/JetScan.h"
 
-#include "platform/Platform.h"
+#include "platform/Environment.h"
+#include "platform/ReportOutput.h"
 
 #include <cstdlib>
 #include <memory>
