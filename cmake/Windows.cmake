@@ -95,15 +95,16 @@ endwhile()
 # The installer, orlavin-<version>-win64-setup.exe in the build folder, with
 # its uninstaller inside: makensis packs what "cmake --install" puts in a
 # folder of its own, without the debugging information, which is most of the
-# size of the libraries.
+# size of the libraries. A warning fails the build: makensis warns of a text
+# missing in one of the installer's languages (installer/languages.nsh).
 find_program(MAKENSIS makensis)
 if(MAKENSIS)
     set(stage ${CMAKE_BINARY_DIR}/installer-stage)
     set(ORLAVIN_INSTALLER ${CMAKE_BINARY_DIR}/orlavin-${PROJECT_VERSION}-win64-setup.exe)
     set(uninstaller ${CMAKE_BINARY_DIR}/installer-uninstall.exe)
-    set(makensis ${MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DFILE_VERSION=${ORLAVIN_FILE_VERSION}
-        -DCOPYRIGHT=${ORLAVIN_COPYRIGHT} -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh
-        -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico)
+    set(makensis ${MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
+        -DFILE_VERSION=${ORLAVIN_FILE_VERSION} -DCOPYRIGHT=${ORLAVIN_COPYRIGHT}
+        -DFILES=${CMAKE_BINARY_DIR}/installer-files.nsh -DICON=${PROJECT_SOURCE_DIR}/resources/icon.ico)
     add_custom_target(installer
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
         COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage}

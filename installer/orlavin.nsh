@@ -2,7 +2,8 @@
 ; What the installer (orlavin.nsi) and the uninstaller (uninstall.nsi) have
 ; in common. Both are given VERSION (such as 0.1), FILE_VERSION (its four
 ; numbers), COPYRIGHT, ICON, FILES (the lists of the installed files) and
-; OUTFILE.
+; OUTFILE. Each includes their texts, languages.nsh, once it has loaded its
+; languages.
 ;
 ; Orlavin is a program for one person: it is installed for the user who runs
 ; the installer, in that user's own folder of programs, without asking for an
@@ -57,8 +58,7 @@ VIAddVersionKey "LegalCopyright" "${COPYRIGHT}"
         ${If} $R9 == ""
             ${Break}
         ${EndIf}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "Orlavin is running ($R9). Close it, then choose Retry." /SD IDCANCEL IDRETRY +3
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(running)" /SD IDCANCEL IDRETRY +3
         SetErrorLevel 2
         Quit
     ${Loop}

@@ -18,11 +18,11 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 !define MUI_ABORTWARNING
 ; The GPL asks nothing of the one who only uses the program: the page shows
 ; it, and goes on with Next rather than with "I Agree".
-!define MUI_LICENSEPAGE_TEXT_TOP "Orlavin is free software, licensed under the GNU General Public License:"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "You may use Orlavin for any purpose. You may share and change it under these terms."
+!define MUI_LICENSEPAGE_TEXT_TOP "$(license_top)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(license_bottom)"
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_FINISHPAGE_RUN
-!define MUI_FINISHPAGE_RUN_TEXT "Run Orlavin"
+!define MUI_FINISHPAGE_RUN_TEXT "$(run)"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartOrlavin
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
@@ -30,12 +30,15 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!include "languages.nsh"
 
 ; Qt 6 runs on Windows 10, version 1809 (build 17763), and later.
 Function .onInit
     ${IfNot} ${AtLeastWin10}
     ${OrIfNot} ${AtLeastBuild} 17763
-        MessageBox MB_ICONSTOP "Orlavin needs Windows 10, version 1809, or a later Windows." /SD IDOK
+        MessageBox MB_ICONSTOP "$(old_windows)" /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}
@@ -58,12 +61,11 @@ Section
     ${If} $0 != ""
         !insertmacro ORLAVIN_CLOSE "$0"
     ${AndIf} ${FileExists} "$0\uninstall.exe"
-        DetailPrint "Removing the Orlavin installed in $0"
+        DetailPrint "$(removing_earlier)"
         StrCpy $1 ""
         ExecWait '"$0\uninstall.exe" /S /UPGRADE' $1
         ${If} $1 != 0
-            MessageBox MB_ICONSTOP "The Orlavin installed in $0 could not be removed, so this one was not installed." \
-                /SD IDOK
+            MessageBox MB_ICONSTOP "$(earlier_kept)" /SD IDOK
             SetErrorLevel 2
             Quit
         ${EndIf}
@@ -78,7 +80,7 @@ Section
     CreateDirectory "$APPDATA\Orlavin"
     SetOutPath "$APPDATA\Orlavin"
     CreateShortCut "$SMPROGRAMS\Orlavin.lnk" "$INSTDIR\Orlavin.exe" "" "$INSTDIR\Orlavin.exe" 0 \
-        SW_SHOWNORMAL "" "Keep your contacts' telephone numbers and notes at hand"
+        SW_SHOWNORMAL "" "$(shortcut_comment)"
 
     ${GetSize} "$INSTDIR" "/S=0K" $2 $3 $4
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Orlavin"

@@ -15,11 +15,16 @@
 !include "orlavin.nsh"
 !include FileFunc.nsh
 
-Caption "Uninstall Orlavin"
+Caption "$(uninstall_caption)"
 VIAddVersionKey "FileDescription" "Orlavin Uninstaller"
 VIAddVersionKey "OriginalFilename" "uninstall.exe"
 ShowInstDetails show
 Page instfiles
+; The installer's languages, loaded as its Modern UI loads them.
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\English.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\German.nlf"
+LoadLanguageFile "${NSISDIR}\Contrib\Language files\French.nlf"
+!include "languages.nsh"
 
 Function .onInit
     ${GetParameters} $R0
@@ -34,8 +39,7 @@ Function .onInit
         Quit
     ${EndIf}
     StrCpy $INSTDIR $EXEDIR
-    MessageBox MB_OKCANCEL|MB_ICONQUESTION \
-        "Orlavin will be removed from $INSTDIR. Your phone books stay where they are." /SD IDOK IDOK +3
+    MessageBox MB_OKCANCEL|MB_ICONQUESTION "$(uninstall_confirm)" /SD IDOK IDOK +3
     SetErrorLevel 1
     Quit
 FunctionEnd
@@ -48,8 +52,7 @@ Section
     ClearErrors
     !insertmacro ORLAVIN_DELETE_FILES
     ${If} ${Errors}
-        MessageBox MB_ICONSTOP "Some of Orlavin's files in $INSTDIR are in use by another program and could not be \
-            removed. Close that program, then uninstall Orlavin again." /SD IDOK
+        MessageBox MB_ICONSTOP "$(files_in_use)" /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}

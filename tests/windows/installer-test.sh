@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # installer-test.sh SETUP.EXE LATER_SETUP.EXE ACCESS_BOOK: in a fresh Wine
-# prefix, sees SETUP.EXE refuse a Windows older than 10 version 1809, then
-# installs Orlavin silently, for the user, starts it from its Start-menu
+# prefix, sees SETUP.EXE refuse a Windows older than 10 version 1809, to a
+# French user in French, then installs Orlavin silently, for the user, sees
+# its uninstaller ask a German user in German, starts it from its Start-menu
 # shortcut and sees its main window and the new phone book in the shortcut's
 # working folder. While it runs, the installer of a later version and the
 # uninstaller each refuse with exit code 2 and change nothing. Starts the
@@ -69,11 +70,29 @@ installed() {
 }
 # exit_code COMMAND...: its exit code, whatever it is.
 exit_code() { "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
+window_up() { window=$(windows_named "$1" | head -n 1); [ -n "$window" ]; }
+# answer TITLE KEY COMMAND...: runs COMMAND, presses KEY in its window
+# captioned TITLE, and puts COMMAND's exit code in $answered.
+answer() {
+    local title=$1 key=$2 pid
+    shift 2
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    wait_for 30 window_up "$title" || fail "$* showed no window \"$title\""
+    xdotool windowactivate --sync "$window" key --clearmodifiers "$key" 2>/dev/null || true
+    answered=0
+    wait "$pid" || answered=$?
+}
 
 # Qt 6 does not run on Windows before 10 version 1809: the installer says so
 # (silently, by its exit code) and installs nothing.
 wine winecfg -v win7 >/dev/null 2>&1
 [ "$(exit_code wine "$setup" /S)" = 2 ] || fail "the installer did not refuse Windows 7"
+# To a French user in French: Wine gives Windows the user's language named
+# by LC_ALL, also where no such locale is installed. Of a window, X shows
+# only the caption: here the one NSIS's French gives the installer.
+answer "Installation de Orlavin" Return env LC_ALL=fr_FR.UTF-8 wine "$setup"
+[ "$answered" = 2 ] || fail "the installer did not refuse Windows 7 to a French user"
 [ ! -e "$program_dir" ] || fail "the installer put files on Windows 7"
 wine winecfg -v win10 >/dev/null 2>&1
 
@@ -86,6 +105,11 @@ installed "$version"
 [ "$(registered UninstallString)" = "\"$uninstaller\"" ] || fail "no uninstaller registered under $key"
 [ "$(registered EstimatedSize)" != "" ] && [ "$(registered URLInfoAbout)" != "" ] ||
     fail "the entry under $key tells neither the size nor the program's address"
+# The uninstaller asks a German user in German, under a caption of its own;
+# Cancel removes nothing.
+answer "Orlavin deinstallieren" Escape env LC_ALL=de_DE.UTF-8 wine "$uninstaller"
+[ "$answered" = 1 ] || fail "the uninstaller, cancelled by a German user, returned $answered"
+installed "$version"
 
 # As the user does: the shortcut itself, which names the folder to start in.
 wine start "$shortcut" || fail "the shortcut could not be started"
@@ -169,5 +193,6 @@ left=$(find "$program_dir" -type f ! -name uninstall.exe 2>/dev/null || true)
 if wine reg query "$key" /reg:64 >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
 wait_for 10 test ! -e "$program_dir" || fail "$program_dir is still there: $(ls -R "$program_dir")"
 [ -f "$data_dir/Phone.mdb" ] || fail "the phone book was not kept"
-echo "refused Windows 7; installed, started from the shortcut; refused an upgrade and an uninstall while it ran;" \
-    "converted an Access book; upgraded to $later_version; uninstalled; the phone books were kept"
+echo "refused Windows 7, also in French; installed; the uninstaller asked in German; started from the shortcut;" \
+    "refused an upgrade and an uninstall while it ran; converted an Access book; upgraded to $later_version;" \
+    "uninstalled; the phone books were kept"
