@@ -109,6 +109,195 @@ Mehr dazu mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>this record has %1 fields, more than the %2 columns the header names.</source>
+        <translation>dieser Datensatz hat %1 Felder, mehr als die %2 Spalten, die die Kopfzeile nennt.</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot;</source>
+        <translation>das Feld &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file is empty; a CSV file of contacts begins with a header such as Name,Phone No,Note.</source>
+        <translation>die Datei ist leer; eine CSV-Datei mit Kontakten beginnt mit einer Kopfzeile wie Name,Phone No,Note.</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>die Kopfzeile</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;Name&quot; (its columns: %1); a CSV file of contacts begins with a header such as Name,Phone No,Note.</source>
+        <extracomment>%1 lists the header&apos;s columns, each in quotes.</extracomment>
+        <translation>die Kopfzeile nennt keine Spalte &quot;Name&quot; (ihre Spalten: %1); eine CSV-Datei mit Kontakten beginnt mit einer Kopfzeile wie Name,Phone No,Note.</translation>
+    </message>
+    <message>
+        <source>this record is longer than 64 MB, which no CSV file of contacts holds.</source>
+        <translation>dieser Datensatz ist länger als 64 MB; so lange Datensätze enthält keine CSV-Datei mit Kontakten.</translation>
+    </message>
+    <message>
+        <source>the quoted field that begins on this line has no closing quote: the file is cut short or damaged.</source>
+        <translation>dem Feld in Anführungszeichen, das in dieser Zeile beginnt, fehlt das schließende Anführungszeichen: Die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds Orlavin exchanges contacts in.</source>
+        <translation>%1 ist weder eine vCard-Datei (.vcf) noch eine CSV-Datei (.csv), die beiden Arten, in denen Orlavin Kontakte austauscht.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <extracomment>%2 is the reason, a clause without a capital or a full stop.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: a file of that name appeared while the contacts were written.</source>
+        <translation>%1 konnte nicht geschrieben werden: Eine Datei dieses Namens ist entstanden, während die Kontakte geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Give --force to replace it.</source>
+        <translation>%1 existiert bereits. Geben Sie --force an, um die Datei zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Wrote 1 contact to %1.</source>
+        <translation>1 Kontakt in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 contacts to %2.</source>
+        <translation>%1 Kontakte in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to the phone book.</source>
+        <translation>Dem Telefonbuch wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of contacts.</source>
+        <translation>%1 ist ein Ordner, keine Datei mit Kontakten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2.</source>
+        <translation>%1 konnte nicht bis zum Ende gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%3 says what is wrong on that line, a sentence without its capital.</extracomment>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Added 1 contact from %1 to the phone book %2.</source>
+        <translation>1 Kontakt aus %1 zum Telefonbuch %2 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Added %1 contacts from %2 to the phone book %3.</source>
+        <translation>%1 Kontakte aus %2 zum Telefonbuch %3 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Skipped 1 contact without a name (beginning on line %1).</source>
+        <translation>1 Kontakt ohne Namen übersprungen (beginnend in Zeile %1).</translation>
+    </message>
+    <message>
+        <source>Skipped %1 contacts without a name (beginning on lines %2).</source>
+        <extracomment>%2 lists the lines the first of them begin on.</extracomment>
+        <translation>%1 Kontakte ohne Namen übersprungen (beginnend in den Zeilen %2).</translation>
+    </message>
+    <message>
+        <source>Took the spaces out of 1 number, which the phone book would read as several numbers: &quot;%1&quot; became &quot;%2&quot;.</source>
+        <extracomment>%1 is the number as it was given, %2 as it is kept.</extracomment>
+        <translation>Leerzeichen aus 1 Nummer entfernt, die das Telefonbuch sonst als mehrere Nummern lesen würde: Aus &quot;%1&quot; wurde &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Took the spaces out of %1 numbers, which the phone book would read as several numbers: &quot;%2&quot; became &quot;%3&quot;.</source>
+        <extracomment>%2 is the first of them as it was given, %3 as it is kept.</extracomment>
+        <translation>Leerzeichen aus %1 Nummern entfernt, die das Telefonbuch sonst als mehrere Nummern lesen würde: Aus &quot;%2&quot; wurde &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1, others (%2)</source>
+        <extracomment>%1 lists names with their counts, as &quot;EMAIL (2), URL (1)&quot;; %2 counts the values of all other names.</extracomment>
+        <translation>%1, andere (%2)</translation>
+    </message>
+    <message>
+        <source>Left out 1 value the phone book has no field for: %1.</source>
+        <extracomment>%1 names what was left out, with its count, as &quot;EMAIL (1)&quot;.</extracomment>
+        <translation>1 Wert ausgelassen, für den das Telefonbuch kein Feld hat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out %1 values the phone book has no field for: %2.</source>
+        <extracomment>%2 lists what was left out by name, with the counts, as &quot;EMAIL (2), URL (1)&quot;.</extracomment>
+        <translation>%1 Werte ausgelassen, für die das Telefonbuch kein Feld hat: %2.</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 and try again.</source>
+        <translation>die Datei ist UTF-16-Text; speichern Sie sie als UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>this line holds a zero byte: the file holds binary data, not text.</source>
+        <translation>diese Zeile enthält ein Nullbyte: Die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>this line is longer than 64 MB, which no file of this kind holds.</source>
+        <translation>diese Zeile ist länger als 64 MB; so lange Zeilen enthält keine Datei dieser Art.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: its byte %2, %3, cannot stand there. Save the file as UTF-8 and try again.</source>
+        <extracomment>%1 names what was read (the header, a field, a property&apos;s text), %2 counts its bytes from 1, %3 is that byte in hexadecimal.</extracomment>
+        <translation>%1 ist kein UTF-8-Text: Byte %2, %3, kann dort nicht stehen. Speichern Sie die Datei als UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>the text of %1</source>
+        <extracomment>Names what is wrong in a message of its own; %1 is the property, such as TEL or NOTE.</extracomment>
+        <translation>der Text von %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which no text holds.</source>
+        <translation>%1 enthält ein Nullbyte, das in keinem Text vorkommt.</translation>
+    </message>
+    <message>
+        <source>%1 gives the character set &quot;%2&quot;, which Orlavin cannot read. Save the file as UTF-8 and try again.</source>
+        <extracomment>%1 is the property, such as TEL or NOTE.</extracomment>
+        <translation>%1 gibt den Zeichensatz &quot;%2&quot; an, den Orlavin nicht lesen kann. Speichern Sie die Datei als UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is not text of the character set %2 it gives.</source>
+        <translation>%1 ist kein Text im angegebenen Zeichensatz %2.</translation>
+    </message>
+    <message>
+        <source>the file does not begin with BEGIN:VCARD: it is not a vCard file.</source>
+        <translation>die Datei beginnt nicht mit BEGIN:VCARD: Sie ist keine vCard-Datei.</translation>
+    </message>
+    <message>
+        <source>this line lies between two cards; each card begins with BEGIN:VCARD.</source>
+        <translation>diese Zeile steht zwischen zwei Karten; jede Karte beginnt mit BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>the card that begins on this line has no END:VCARD: the file is cut short or damaged.</source>
+        <translation>der Karte, die in dieser Zeile beginnt, fehlt END:VCARD: Die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>END:%1 ends no card; a card ends with END:VCARD.</source>
+        <extracomment>%1 is what the line gives after END:.</extracomment>
+        <translation>END:%1 beendet keine Karte; eine Karte endet mit END:VCARD.</translation>
+    </message>
+    <message>
+        <source>a card begins on this line before the one on line %1 has ended with END:VCARD.</source>
+        <translation>in dieser Zeile beginnt eine Karte, bevor die in Zeile %1 mit END:VCARD geendet hat.</translation>
+    </message>
+    <message>
+        <source>this property is longer than 64 MB, which no vCard holds.</source>
+        <translation>diese Eigenschaft ist länger als 64 MB; so lange Eigenschaften enthält keine vCard.</translation>
+    </message>
+    <message>
+        <source>this line of a card is not a property: it has no &quot;:&quot;.</source>
+        <translation>diese Zeile einer Karte ist keine Eigenschaft: Sie enthält kein &quot;:&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>            Name / Identity</source>
@@ -641,6 +830,15 @@ QT_QPA_PLATFORM wählt einen anderen Weg, die Fenster zu zeigen, etwa QT_QPA_PLA
     <message>
         <source>The phone book %1 does not exist.</source>
         <translation>Das Telefonbuch %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the contacts: a rule stored in it, such as a trigger, ignored them. Nothing was changed.</source>
+        <translation>Das Telefonbuch %1 hat die Kontakte abgelehnt: Eine darin gespeicherte Regel, etwa ein Trigger, hat sie übergangen. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>The system&apos;s reason for a failure, where it gives no words for it; %1 is its number.</extracomment>
+        <translation>Systemfehler %1</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,195 @@ Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>this record has %1 fields, more than the %2 columns the header names.</source>
+        <translation>cet enregistrement a %1 champs, plus que les %2 colonnes que nomme l’en-tête.</translation>
+    </message>
+    <message>
+        <source>the field &quot;%1&quot;</source>
+        <translation>le champ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file is empty; a CSV file of contacts begins with a header such as Name,Phone No,Note.</source>
+        <translation>le fichier est vide&#xa0;; un fichier CSV de contacts commence par un en-tête tel que Name,Phone No,Note.</translation>
+    </message>
+    <message>
+        <source>the header</source>
+        <translation>l’en-tête</translation>
+    </message>
+    <message>
+        <source>the header names no column &quot;Name&quot; (its columns: %1); a CSV file of contacts begins with a header such as Name,Phone No,Note.</source>
+        <extracomment>%1 lists the header&apos;s columns, each in quotes.</extracomment>
+        <translation>l’en-tête ne nomme aucune colonne &quot;Name&quot; (ses colonnes&#xa0;: %1)&#xa0;; un fichier CSV de contacts commence par un en-tête tel que Name,Phone No,Note.</translation>
+    </message>
+    <message>
+        <source>this record is longer than 64 MB, which no CSV file of contacts holds.</source>
+        <translation>cet enregistrement dépasse 64 Mo, ce qu’aucun fichier CSV de contacts ne contient.</translation>
+    </message>
+    <message>
+        <source>the quoted field that begins on this line has no closing quote: the file is cut short or damaged.</source>
+        <translation>le champ entre guillemets qui commence à cette ligne n’a pas de guillemet fermant&#xa0;: le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds Orlavin exchanges contacts in.</source>
+        <translation>%1 n’est ni un fichier vCard (.vcf) ni un fichier CSV (.csv), les deux formats dans lesquels Orlavin échange des contacts.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <extracomment>%2 is the reason, a clause without a capital or a full stop.</extracomment>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: a file of that name appeared while the contacts were written.</source>
+        <translation>%1 n’a pas pu être écrit&#xa0;: un fichier de ce nom est apparu pendant l’écriture des contacts.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Give --force to replace it.</source>
+        <translation>%1 existe déjà. Indiquez --force pour le remplacer.</translation>
+    </message>
+    <message>
+        <source>Wrote 1 contact to %1.</source>
+        <translation>1 contact écrit dans %1.</translation>
+    </message>
+    <message>
+        <source>Wrote %1 contacts to %2.</source>
+        <translation>%1 contacts écrits dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to the phone book.</source>
+        <translation>Rien n’a été ajouté à l’annuaire.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file of contacts.</source>
+        <translation>%1 est un dossier, et non un fichier de contacts.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read to its end: %2.</source>
+        <translation>%1 n’a pas pu être lu jusqu’au bout&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <extracomment>%3 says what is wrong on that line, a sentence without its capital.</extracomment>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Added 1 contact from %1 to the phone book %2.</source>
+        <translation>1 contact de %1 ajouté à l’annuaire %2.</translation>
+    </message>
+    <message>
+        <source>Added %1 contacts from %2 to the phone book %3.</source>
+        <translation>%1 contacts de %2 ajoutés à l’annuaire %3.</translation>
+    </message>
+    <message>
+        <source>Skipped 1 contact without a name (beginning on line %1).</source>
+        <translation>1 contact sans nom ignoré (commençant à la ligne %1).</translation>
+    </message>
+    <message>
+        <source>Skipped %1 contacts without a name (beginning on lines %2).</source>
+        <extracomment>%2 lists the lines the first of them begin on.</extracomment>
+        <translation>%1 contacts sans nom ignorés (commençant aux lignes %2).</translation>
+    </message>
+    <message>
+        <source>Took the spaces out of 1 number, which the phone book would read as several numbers: &quot;%1&quot; became &quot;%2&quot;.</source>
+        <extracomment>%1 is the number as it was given, %2 as it is kept.</extracomment>
+        <translation>Espaces retirées de 1 numéro, que l’annuaire lirait comme plusieurs numéros&#xa0;: &quot;%1&quot; est devenu &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Took the spaces out of %1 numbers, which the phone book would read as several numbers: &quot;%2&quot; became &quot;%3&quot;.</source>
+        <extracomment>%2 is the first of them as it was given, %3 as it is kept.</extracomment>
+        <translation>Espaces retirées de %1 numéros, que l’annuaire lirait comme plusieurs numéros&#xa0;: &quot;%2&quot; est devenu &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1, others (%2)</source>
+        <extracomment>%1 lists names with their counts, as &quot;EMAIL (2), URL (1)&quot;; %2 counts the values of all other names.</extracomment>
+        <translation>%1, autres (%2)</translation>
+    </message>
+    <message>
+        <source>Left out 1 value the phone book has no field for: %1.</source>
+        <extracomment>%1 names what was left out, with its count, as &quot;EMAIL (1)&quot;.</extracomment>
+        <translation>1 valeur omise, pour laquelle l’annuaire n’a pas de champ&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Left out %1 values the phone book has no field for: %2.</source>
+        <extracomment>%2 lists what was left out by name, with the counts, as &quot;EMAIL (2), URL (1)&quot;.</extracomment>
+        <translation>%1 valeurs omises, pour lesquelles l’annuaire n’a pas de champ&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the file is UTF-16 text; save it as UTF-8 and try again.</source>
+        <translation>le fichier est du texte UTF-16&#xa0;; enregistrez-le en UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>this line holds a zero byte: the file holds binary data, not text.</source>
+        <translation>cette ligne contient un octet nul&#xa0;: le fichier contient des données binaires, et non du texte.</translation>
+    </message>
+    <message>
+        <source>this line is longer than 64 MB, which no file of this kind holds.</source>
+        <translation>cette ligne dépasse 64 Mo, ce qu’aucun fichier de ce type ne contient.</translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text: its byte %2, %3, cannot stand there. Save the file as UTF-8 and try again.</source>
+        <extracomment>%1 names what was read (the header, a field, a property&apos;s text), %2 counts its bytes from 1, %3 is that byte in hexadecimal.</extracomment>
+        <translation>%1 n’est pas du texte UTF-8&#xa0;: son octet %2, %3, ne peut pas se trouver là. Enregistrez le fichier en UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>the text of %1</source>
+        <extracomment>Names what is wrong in a message of its own; %1 is the property, such as TEL or NOTE.</extracomment>
+        <translation>le texte de %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a zero byte, which no text holds.</source>
+        <translation>%1 contient un octet nul, ce qu’aucun texte ne contient.</translation>
+    </message>
+    <message>
+        <source>%1 gives the character set &quot;%2&quot;, which Orlavin cannot read. Save the file as UTF-8 and try again.</source>
+        <extracomment>%1 is the property, such as TEL or NOTE.</extracomment>
+        <translation>%1 indique le jeu de caractères &quot;%2&quot;, qu’Orlavin ne sait pas lire. Enregistrez le fichier en UTF-8 et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is not text of the character set %2 it gives.</source>
+        <translation>%1 n’est pas du texte du jeu de caractères %2 indiqué.</translation>
+    </message>
+    <message>
+        <source>the file does not begin with BEGIN:VCARD: it is not a vCard file.</source>
+        <translation>le fichier ne commence pas par BEGIN:VCARD&#xa0;: ce n’est pas un fichier vCard.</translation>
+    </message>
+    <message>
+        <source>this line lies between two cards; each card begins with BEGIN:VCARD.</source>
+        <translation>cette ligne se trouve entre deux cartes&#xa0;; chaque carte commence par BEGIN:VCARD.</translation>
+    </message>
+    <message>
+        <source>the card that begins on this line has no END:VCARD: the file is cut short or damaged.</source>
+        <translation>la carte qui commence à cette ligne n’a pas de END:VCARD&#xa0;: le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>END:%1 ends no card; a card ends with END:VCARD.</source>
+        <extracomment>%1 is what the line gives after END:.</extracomment>
+        <translation>END:%1 ne termine aucune carte&#xa0;; une carte se termine par END:VCARD.</translation>
+    </message>
+    <message>
+        <source>a card begins on this line before the one on line %1 has ended with END:VCARD.</source>
+        <translation>une carte commence à cette ligne avant que celle de la ligne %1 ne se soit terminée par END:VCARD.</translation>
+    </message>
+    <message>
+        <source>this property is longer than 64 MB, which no vCard holds.</source>
+        <translation>cette propriété dépasse 64 Mo, ce qu’aucune vCard ne contient.</translation>
+    </message>
+    <message>
+        <source>this line of a card is not a property: it has no &quot;:&quot;.</source>
+        <translation>cette ligne d’une carte n’est pas une propriété&#xa0;: elle ne contient pas de &quot;:&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>            Name / Identity</source>
@@ -641,6 +830,15 @@ choisit un autre moyen d’afficher les fenêtres, par exemple QT_QPA_PLATFORM=v
     <message>
         <source>The phone book %1 does not exist.</source>
         <translation>L’annuaire %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The phone book %1 refused the contacts: a rule stored in it, such as a trigger, ignored them. Nothing was changed.</source>
+        <translation>L’annuaire %1 a refusé les contacts&#xa0;: une règle qu’il contient, un déclencheur par exemple, les a ignorés. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>The system&apos;s reason for a failure, where it gives no words for it; %1 is its number.</extracomment>
+        <translation>erreur système %1</translation>
     </message>
 </context>
 <context>

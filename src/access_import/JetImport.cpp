@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/LockedFile.h"
 #include "store/Fields.h"
+#include "store/PathText.h"
 #include "store/StoreError.h"
 
 #include <SQLiteCpp/Database.h>
@@ -49,7 +50,7 @@ Text file(const fs::path &path)
 // What was being done to a file when the system refused.
 enum class Doing { Reading, Writing, Creating, Renaming };
 
-Text failed(Doing doing, const fs::path &where, const std::string &why)
+Text failed(Doing doing, const fs::path &where, const Text &why)
 {
     switch (doing) {
     case Doing::Reading:
@@ -99,8 +100,8 @@ public:
         if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted
             || error == std::errc::read_only_file_system)
             because(text("JetImport", "the folder %1 cannot be written (%2)")
-                    .arg(file(where.parent_path())).arg(error.message()));
-        because(failed(doing, where, error.message()));
+                    .arg(file(where.parent_path())).arg(systemReason(error)));
+        because(failed(doing, where, systemReason(error)));
     }
     [[noreturn]] void sqliteError(const SQLite::Exception &e, const fs::path &where) const
     {
@@ -109,7 +110,7 @@ public:
             systemError(std::make_error_code(std::errc::no_space_on_device), where, Doing::Writing);
         if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM)
             systemError(std::make_error_code(std::errc::permission_denied), where, Doing::Writing);
-        because(failed(Doing::Writing, where, e.what()));
+        because(failed(Doing::Writing, where, Text::verbatim(e.what())));
     }
 
 private:
@@ -309,14 +310,12 @@ Text damage(const jet::ReadError &error)
         return text("JetImport", "two of its pages hold the same records, as if one had been copied over the other");
     case ReadProblem::CountDiffers: {
         std::istringstream counts(error.detail);
-        std::uint64_t recorded = 0, found = 0;
+        std::int64_t recorded = 0, found = 0;
         counts >> recorded >> found;
         //: %1 is how many contacts the file records, %2 how many were found, both told below.
         return text("JetImport", "it records %1, but %2")
-            .arg(recorded == 1 ? text("JetImport", "1 contact")
-                               : text("JetImport", "%1 contacts").arg(std::to_string(recorded)))
-            .arg(found == 1 ? text("JetImport", "1 was found in it")
-                            : text("JetImport", "%1 were found in it").arg(std::to_string(found)));
+            .arg(counted(recorded, text("JetImport", "1 contact"), text("JetImport", "%1 contacts")))
+            .arg(counted(found, text("JetImport", "1 was found in it"), text("JetImport", "%1 were found in it")));
     }
     default:
         return Text::verbatim({});
@@ -376,9 +375,11 @@ Contents readContacts(const fs::path &book, const Original &original, const JetI
             refuse.damaged(damage(error));
         }
     } catch (const std::system_error &error) {
-        // What names the call that failed, with the system's reason.
+        // What names the call that failed, with the system's reason; where the
+        // system has no words for it, its number alone is told.
+        const Text why = error.code().message().empty() ? systemReason(error.code()) : Text::verbatim(error.what());
         refuse.because(text("JetImport", "the program that reads Access files, %1, could not be started (%2)")
-                       .arg(file(options.reader)).arg(error.what()));
+                       .arg(file(options.reader)).arg(why));
     }
     Contents contents{plan(table, refuse)};
     contents.rows = prepare(table, contents.plan, refuse);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access_import/JetRead.h"
 
+#include "access_import/JetWire.h"
 #include "platform/ChildProcess.h"
-#include "store/StoreError.h"
+#include "store/PathText.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 // Reading "TelInfo" out of an Access file: the reader program
 // (reader/) does it, and this takes over what it reports.
 
-#include "access_import/JetWire.h"
+#include "access_import/JetTable.h"
 #include "store/Text.h"
 
 #include <chrono>

@@ -24,8 +24,9 @@ public:
             break;
         }
         if (m_fields.size() > m_header.size())
-            throw InputError(m_line, "this record has " + std::to_string(m_fields.size()) + " fields, more than the "
-                                         + std::to_string(m_header.size()) + " columns the header names.");
+            throw InputError(m_line, text("Exchange", "this record has %1 fields, more than the %2 columns the header "
+                                                      "names.")
+                                         .arg(std::to_string(m_fields.size())).arg(std::to_string(m_header.size())));
         m_fields.resize(m_header.size());
         for (std::size_t i = 0; i < m_header.size(); ++i) {
             if (m_field[i] < 0 && !m_fields[i].empty())
@@ -35,7 +36,7 @@ public:
             const int column = m_columns[f];
             std::string &value = contact[f];
             value = column < 0 ? std::string() : std::move(m_fields[std::size_t(column)]);
-            requireUtf8(value, m_line, "the field \"" + std::string(FieldNames[f]) + "\"");
+            requireUtf8(value, m_line, text("Exchange", "the field \"%1\"").arg(FieldNames[f]));
         }
         std::string &name = contact[std::size_t(Field::Name)];
         name = withLineFeeds(trimmed(name));
@@ -49,11 +50,11 @@ private:
     {
         m_headerRead = true;
         if (!readRecord())
-            throw InputError(1, "the file is empty; a CSV file of contacts begins with a header such as "
-                                "Name,Phone No,Note.");
+            throw InputError(1, text("Exchange", "the file is empty; a CSV file of contacts begins with a header "
+                                                 "such as Name,Phone No,Note."));
         m_header.clear();
         for (std::string &field : m_fields) {
-            requireUtf8(field, m_line, "the header");
+            requireUtf8(field, m_line, text("Exchange", "the header"));
             m_header.emplace_back(trimmed(field));
         }
         m_field.assign(m_header.size(), -1);
@@ -70,8 +71,10 @@ private:
             std::string names;
             for (const std::string &column : m_header)
                 names.append(names.empty() ? "" : ", ").append("\"" + column + "\"");
-            throw InputError(1, "the header names no column \"Name\" (its columns: " + names
-                                    + "); a CSV file of contacts begins with a header such as Name,Phone No,Note.");
+            //: %1 lists the header's columns, each in quotes.
+            throw InputError(1, text("Exchange", "the header names no column \"Name\" (its columns: %1); a CSV file "
+                                                 "of contacts begins with a header such as Name,Phone No,Note.")
+                                    .arg(names));
         }
     }
 
@@ -110,10 +113,11 @@ private:
                 return true;
             size += line.size();
             if (size > TextLines::MaxLine)
-                throw InputError(m_line, "this record is longer than 64 MB, which no CSV file of contacts holds.");
+                throw InputError(m_line, text("Exchange", "this record is longer than 64 MB, which no CSV file of "
+                                                          "contacts holds."));
             if (!m_lines.next(line))
-                throw InputError(m_line, "the quoted field that begins on this line has no closing quote: "
-                                         "the file is cut short or damaged.");
+                throw InputError(m_line, text("Exchange", "the quoted field that begins on this line has no closing "
+                                                          "quote: the file is cut short or damaged."));
             m_fields.back() += '\n';
         }
     }

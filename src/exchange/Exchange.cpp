@@ -3,6 +3,7 @@
 
 #include "exchange/TextLines.h"
 #include "platform/Files.h"
+#include "store/PathText.h"
 #include "store/Recordset.h"
 #include "store/StoreError.h"
 
@@ -32,13 +33,15 @@ Format formatOf(const fs::path &file)
 {
     if (const std::optional<Format> format = knownFormat(file))
         return *format;
-    throw StoreError(quoted(file) + " is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds "
-                     "Orlavin exchanges contacts in.");
+    throw StoreError(text("Exchange", "%1 is neither a vCard file (.vcf) nor a CSV file (.csv), the two kinds "
+                                      "Orlavin exchanges contacts in.")
+                         .arg(quoted(file)));
 }
 
-std::string count(std::int64_t n, const char *one, const char *many)
+Text notWritten(const fs::path &file, Text why)
 {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+    //: %2 is the reason, a clause without a capital or a full stop.
+    return text("Exchange", "%1 could not be written: %2.").arg(quoted(file)).arg(std::move(why));
 }
 
 // Opens the file written beside file under a name of its own, so that file
@@ -52,26 +55,28 @@ fs::path createDraft(const fs::path &file)
         if (!created)
             return draft;
         if (created != std::errc::file_exists || attempt == 10)
-            throw StoreError(quoted(file) + " could not be written: " + created.message() + ".");
+            throw StoreError(notWritten(file, systemReason(created)));
     }
 }
 
 void placeDraft(const fs::path &draft, const fs::path &file, bool replace)
 {
-    const auto failed = [&](const std::string &why) {
+    const auto failed = [&](Text told) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw StoreError(quoted(file) + " could not be written: " + why);
+        throw StoreError(std::move(told));
     };
     std::error_code ec;
     const fs::perms perms = fs::status(draft, ec).permissions();
     if (ec || (ec = platform::finishFile(draft, perms)))
-        failed(ec.message() + ".");
+        failed(notWritten(file, systemReason(ec)));
     ec = replace ? platform::replaceFile(draft, file) : platform::renameNoReplace(draft, file);
     if (ec == std::errc::file_exists)
-        failed("a file of that name appeared while the contacts were written. It was left as it is.");
+        failed(text("Exchange", "%1 could not be written: a file of that name appeared while the contacts were "
+                                "written.").arg(quoted(file))
+               += leftAsItIs());
     if (ec)
-        failed(ec.message() + ".");
+        failed(notWritten(file, systemReason(ec)));
     platform::syncFolder(file.parent_path());
 }
 
@@ -90,7 +95,8 @@ ExportReport exportPhoneBook(const fs::path &book, const fs::path &given, bool r
     const Format format = formatOf(file);
     std::error_code ec;
     if (!replace && fs::exists(fs::symlink_status(file, ec)))
-        throw StoreError(quoted(file) + " already exists. Give --force to replace it." + " " + leftAsItIs().english());
+        throw StoreError(text("Exchange", "%1 already exists. Give --force to replace it.").arg(quoted(file))
+                         += leftAsItIs());
 
     // Opened as for writing, though nothing is written, so that the engine
     // rolls back what a writer killed meanwhile left half done (it cannot
@@ -111,16 +117,17 @@ ExportReport exportPhoneBook(const fs::path &book, const fs::path &given, bool r
             const std::string why = std::strerror(errno);
             out.close();
             fs::remove(draft, ec);
-            throw StoreError(quoted(file) + " could not be written: " + why + ".");
+            throw StoreError(notWritten(file, Text::verbatim(why)));
         }
     }
     placeDraft(draft, file, replace);
     return report;
 }
 
-std::string ExportReport::message() const
+Text ExportReport::message() const
 {
-    return "Wrote " + count(contacts, "contact", "contacts") + " to " + quoted(file) + ".";
+    return counted(contacts, text("Exchange", "Wrote 1 contact to %1."), text("Exchange", "Wrote %1 contacts to %2."))
+        .arg(quoted(file));
 }
 
 ImportReport importIntoPhoneBook(const fs::path &book, const fs::path &given)
@@ -129,18 +136,20 @@ ImportReport importIntoPhoneBook(const fs::path &book, const fs::path &given)
     report.file = fs::absolute(given);
     report.book = fs::absolute(book);
     const fs::path &file = report.file;
-    const std::string nothing = " Nothing was added to the phone book.";
+    const Text nothing = text("Exchange", "Nothing was added to the phone book.");
     const Format format = formatOf(file);
 
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (!fs::exists(status))
-        throw StoreError(quoted(file) + " does not exist." + nothing);
+        throw StoreError(text("Exchange", "%1 does not exist.").arg(quoted(file)) += nothing);
     if (fs::is_directory(status))
-        throw StoreError(quoted(file) + " is a folder, not a file of contacts." + nothing);
+        throw StoreError(text("Exchange", "%1 is a folder, not a file of contacts.").arg(quoted(file)) += nothing);
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw StoreError(quoted(file) + " cannot be read: " + std::strerror(errno) + "." + nothing);
+        //: %2 is the system's reason.
+        throw StoreError(text("Exchange", "%1 cannot be read: %2.").arg(quoted(file)).arg(std::strerror(errno))
+                         += nothing);
 
     const std::unique_ptr<ContactReader> reader = format == Format::VCard ? vCardReader(in) : csvReader(in);
     try {
@@ -154,34 +163,48 @@ ImportReport importIntoPhoneBook(const fs::path &book, const fs::path &given)
                     report.skippedLines.push_back(reader->line());
             }
             if (in.bad())
-                throw StoreError(quoted(file) + " could not be read to its end: " + std::strerror(errno) + ".");
+                throw StoreError(text("Exchange", "%1 could not be read to its end: %2.")
+                                     .arg(quoted(file)).arg(std::strerror(errno)));
             return false;
         });
     } catch (const InputError &error) {
-        throw StoreError(quoted(file) + ", line " + std::to_string(error.line()) + ": " + error.what() + nothing);
+        //: %3 says what is wrong on that line, a sentence without its capital.
+        throw StoreError(text("Exchange", "%1, line %2: %3")
+                             .arg(quoted(file)).arg(std::to_string(error.line())).arg(error.text())
+                         += nothing);
     } catch (const StoreError &error) {
-        throw StoreError(error.what() + nothing);
+        Text told = error.text();
+        throw StoreError(told += nothing);
     }
     report.notes = reader->notes();
     return report;
 }
 
-std::string ImportReport::message() const
+Text ImportReport::message() const
 {
-    std::string text = "Added " + count(added, "contact", "contacts") + " from " + quoted(file) + " to the phone book "
-                       + quoted(book) + ".";
+    Text told = counted(added, text("Exchange", "Added 1 contact from %1 to the phone book %2."),
+                        text("Exchange", "Added %1 contacts from %2 to the phone book %3."))
+                    .arg(quoted(file)).arg(quoted(book));
     if (skipped > 0) {
         std::string lines;
         for (const std::int64_t line : skippedLines)
             lines.append(lines.empty() ? "" : ", ").append(std::to_string(line));
-        text += "\nSkipped " + count(skipped, "contact", "contacts") + " without a name (beginning on line"
-                + (skipped == 1 ? " " : "s ") + lines + (skipped > std::int64_t(skippedLines.size()) ? ", ..." : "")
-                + ").";
+        if (skipped > std::int64_t(skippedLines.size()))
+            lines += ", ...";
+        told.addLine(counted(skipped, text("Exchange", "Skipped 1 contact without a name (beginning on line %1)."),
+                             //: %2 lists the lines the first of them begin on.
+                             text("Exchange", "Skipped %1 contacts without a name (beginning on lines %2)."))
+                         .arg(lines));
     }
     if (notes.numbersJoined > 0)
-        text += "\nTook the spaces out of " + count(notes.numbersJoined, "number", "numbers")
-                + ", which the phone book would read as several numbers: \"" + notes.joinedBefore + "\" became \""
-                + notes.joinedAfter + "\".";
+        told.addLine(counted(notes.numbersJoined,
+                             //: %1 is the number as it was given, %2 as it is kept.
+                             text("Exchange", "Took the spaces out of 1 number, which the phone book would read as "
+                                              "several numbers: \"%1\" became \"%2\"."),
+                             //: %2 is the first of them as it was given, %3 as it is kept.
+                             text("Exchange", "Took the spaces out of %1 numbers, which the phone book would read as "
+                                              "several numbers: \"%2\" became \"%3\"."))
+                         .arg(notes.joinedBefore).arg(notes.joinedAfter));
     if (!notes.ignored.empty()) {
         std::int64_t total = notes.ignoredElsewhere;
         std::string names;
@@ -189,9 +212,16 @@ std::string ImportReport::message() const
             total += n;
             names.append(names.empty() ? "" : ", ").append(name + " (" + std::to_string(n) + ")");
         }
+        Text listed = Text::verbatim(names);
         if (notes.ignoredElsewhere > 0)
-            names += ", others (" + std::to_string(notes.ignoredElsewhere) + ")";
-        text += "\nLeft out " + count(total, "value", "values") + " the phone book has no field for: " + names + ".";
+            //: %1 lists names with their counts, as "EMAIL (2), URL (1)"; %2 counts the values of all other names.
+            listed = text("Exchange", "%1, others (%2)").arg(names).arg(std::to_string(notes.ignoredElsewhere));
+        told.addLine(counted(total,
+                             //: %1 names what was left out, with its count, as "EMAIL (1)".
+                             text("Exchange", "Left out 1 value the phone book has no field for: %1."),
+                             //: %2 lists what was left out by name, with the counts, as "EMAIL (2), URL (1)".
+                             text("Exchange", "Left out %1 values the phone book has no field for: %2."))
+                         .arg(listed));
     }
-    return text;
+    return told;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exchange/Formats.h"
+#include "store/Text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +21,7 @@ struct ExportReport {
     std::filesystem::path file; // absolute
     std::int64_t contacts = 0;
 
-    std::string message() const;
+    Text message() const;
 };
 
 // Writes every contact of the phone book at book, in its order, to file: a
@@ -39,7 +40,7 @@ struct ImportReport {
     std::vector<std::int64_t> skippedLines;
     ReadNotes notes;
 
-    std::string message() const;
+    Text message() const;
 };
 
 // Adds the contacts of file, a vCard (.vcf) or CSV (.csv) file, after the

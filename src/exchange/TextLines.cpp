@@ -13,7 +13,7 @@ bool TextLines::fill()
     if (!m_started && !m_buffer.empty()) {
         m_started = true;
         if (m_buffer.starts_with("\xFF\xFE") || m_buffer.starts_with("\xFE\xFF"))
-            throw InputError(1, "the file is UTF-16 text; save it as UTF-8 and try again.");
+            throw InputError(1, text("Exchange", "the file is UTF-16 text; save it as UTF-8 and try again."));
         if (m_buffer.starts_with("\xEF\xBB\xBF"))
             m_at = 3;
     }
@@ -35,11 +35,13 @@ bool TextLines::next(std::string &line)
         // Told at the first piece that holds one, not after a line of binary
         // data that may run to the end of the file.
         if (std::memchr(start, '\0', length))
-            throw InputError(m_number + 1, "this line holds a zero byte: the file holds binary data, not text.");
+            throw InputError(m_number + 1,
+                             text("Exchange", "this line holds a zero byte: the file holds binary data, not text."));
         line.append(start, length);
         m_at += end ? length + 1 : length;
         if (line.size() > MaxLine)
-            throw InputError(m_number + 1, "this line is longer than 64 MB, which no file of this kind holds.");
+            throw InputError(m_number + 1,
+                             text("Exchange", "this line is longer than 64 MB, which no file of this kind holds."));
         if (end)
             break;
     }
@@ -97,15 +99,19 @@ std::optional<std::size_t> invalidUtf8At(std::string_view text)
     return std::nullopt;
 }
 
-void requireUtf8(std::string_view text, std::int64_t line, const std::string &what)
+void requireUtf8(std::string_view text, std::int64_t line, const Text &what)
 {
     const std::optional<std::size_t> at = invalidUtf8At(text);
     if (!at)
         return;
     static const char hex[] = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(text[*at]);
-    throw InputError(line, what + " is not UTF-8 text: its byte " + std::to_string(*at + 1) + ", 0x" + hex[byte >> 4]
-                               + hex[byte & 15] + ", cannot stand there. Save the file as UTF-8 and try again.");
+    //: %1 names what was read (the header, a field, a property's text), %2 counts its bytes from 1, %3 is
+    //: that byte in hexadecimal.
+    throw InputError(line, ::text("Exchange", "%1 is not UTF-8 text: its byte %2, %3, cannot stand there. Save the "
+                                              "file as UTF-8 and try again.")
+                               .arg(what).arg(std::to_string(*at + 1))
+                               .arg(std::string("0x") + hex[byte >> 4] + hex[byte & 15]));
 }
 
 std::string withLineFeeds(std::string_view text)

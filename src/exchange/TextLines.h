@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/Text.h"
+
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -8,16 +10,22 @@
 #include <string>
 #include <string_view>
 
-// Bad input in a file being read, at a line of it (1-based); what() says what
-// is wrong there, for a message that names the file.
+// Bad input in a file being read, at a line of it (1-based); text() says what
+// is wrong there, for a message that names the file, and what() the same in
+// English.
 class InputError : public std::runtime_error
 {
 public:
-    InputError(std::int64_t line, const std::string &what) : std::runtime_error(what), m_line(line) { }
+    InputError(std::int64_t line, Text what)
+        : std::runtime_error(what.english()), m_line(line), m_text(std::move(what))
+    {
+    }
     std::int64_t line() const { return m_line; }
+    const Text &text() const { return m_text; }
 
 private:
     std::int64_t m_line;
+    Text m_text;
 };
 
 // The lines of a text file, read one at a time, so that a file of any size
@@ -54,7 +62,7 @@ private:
 std::optional<std::size_t> invalidUtf8At(std::string_view text);
 
 // Throws the InputError that says text, named what, is not UTF-8 when it is not.
-void requireUtf8(std::string_view text, std::int64_t line, const std::string &what);
+void requireUtf8(std::string_view text, std::int64_t line, const Text &what);
 
 // Line breaks as the windows keep them in a note: LF alone.
 std::string withLineFeeds(std::string_view text);

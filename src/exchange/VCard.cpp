@@ -132,25 +132,29 @@ std::optional<unsigned> codePage(std::string_view charset)
 // The property's value as UTF-8 text, its escapes still in it.
 std::string decoded(const Property &property)
 {
-    std::string text = property.quotedPrintable ? decodeQuotedPrintable(property.value) : property.value;
+    std::string value = property.quotedPrintable ? decodeQuotedPrintable(property.value) : property.value;
+    //: Names what is wrong in a message of its own; %1 is the property, such as TEL or NOTE.
+    const Text what = text("Exchange", "the text of %1").arg(property.name);
     // Quoted-printable can encode one, which no text holds.
-    if (text.find('\0') != std::string::npos)
-        throw InputError(property.line, "the text of " + property.name + " holds a zero byte, which no text holds.");
+    if (value.find('\0') != std::string::npos)
+        throw InputError(property.line, text("Exchange", "%1 holds a zero byte, which no text holds.").arg(what));
     if (!property.charset.empty()) {
         const std::optional<unsigned> page = codePage(property.charset);
         if (!page)
-            throw InputError(property.line, property.name + " gives the character set \"" + property.charset
-                                                + "\", which Orlavin cannot read. Save the file as UTF-8 and try again.");
+            //: %1 is the property, such as TEL or NOTE.
+            throw InputError(property.line, text("Exchange", "%1 gives the character set \"%2\", which Orlavin cannot "
+                                                             "read. Save the file as UTF-8 and try again.")
+                                                .arg(property.name).arg(property.charset));
         if (*page != 0) {
-            std::optional<std::string> converted = platform::codePageToUtf8(*page, text);
+            std::optional<std::string> converted = platform::codePageToUtf8(*page, value);
             if (!converted)
-                throw InputError(property.line, "the text of " + property.name + " is not text of the character set "
-                                                    + property.charset + " it gives.");
+                throw InputError(property.line, text("Exchange", "%1 is not text of the character set %2 it gives.")
+                                                    .arg(what).arg(property.charset));
             return std::move(*converted);
         }
     }
-    requireUtf8(text, property.line, "the text of " + property.name);
-    return text;
+    requireUtf8(value, property.line, what);
+    return value;
 }
 
 std::string unescaped(std::string_view text)
@@ -209,8 +213,10 @@ public:
             if (text.empty())
                 continue;
             if (!m_started)
-                throw InputError(m_lines.number(), "the file does not begin with BEGIN:VCARD: it is not a vCard file.");
-            throw InputError(m_lines.number(), "this line lies between two cards; each card begins with BEGIN:VCARD.");
+                throw InputError(m_lines.number(),
+                                 ::text("Exchange", "the file does not begin with BEGIN:VCARD: it is not a vCard file."));
+            throw InputError(m_lines.number(),
+                             ::text("Exchange", "this line lies between two cards; each card begins with BEGIN:VCARD."));
         }
         m_started = true;
         m_line = m_lines.number();
@@ -223,18 +229,22 @@ public:
         Property property;
         for (;;) {
             if (!readProperty(property))
-                throw InputError(m_line, "the card that begins on this line has no END:VCARD: the file is cut short or damaged.");
+                throw InputError(m_line, text("Exchange", "the card that begins on this line has no END:VCARD: the "
+                                                          "file is cut short or damaged."));
             const std::string &key = property.name;
             if (key.empty())
                 continue;
             if (key == "END") {
                 if (!equalsIgnoringCase(trimmed(property.value), "VCARD"))
-                    throw InputError(property.line, "END:" + property.value + " ends no card; a card ends with END:VCARD.");
+                    //: %1 is what the line gives after END:.
+                    throw InputError(property.line, text("Exchange", "END:%1 ends no card; a card ends with END:VCARD.")
+                                                        .arg(property.value));
                 break;
             }
             if (key == "BEGIN")
-                throw InputError(property.line, "a card begins on this line before the one on line " + std::to_string(m_line)
-                                                    + " has ended with END:VCARD.");
+                throw InputError(property.line, text("Exchange", "a card begins on this line before the one on line %1 "
+                                                                 "has ended with END:VCARD.")
+                                                    .arg(std::to_string(m_line)));
             if (key == "VERSION") {
                 m_version21 = trimmed(property.value) == "2.1";
             } else if (property.base64 || (key != "FN" && key != "N" && key != "TEL" && key != "NOTE")) {
@@ -285,13 +295,15 @@ private:
             // 3.0 and 4.0 fold by adding it.
             text.append(more, softBreak || m_version21 ? 0 : 1);
             if (text.size() > TextLines::MaxLine)
-                throw InputError(property.line, "this property is longer than 64 MB, which no vCard holds.");
+                throw InputError(property.line,
+                                 ::text("Exchange", "this property is longer than 64 MB, which no vCard holds."));
             if (!colon && (colon = headerEnd(text, searched, inQuotes)))
                 readHeader(std::string_view(text).substr(0, *colon), property);
         }
         if (!colon) {
             if (!trimmed(text).empty())
-                throw InputError(property.line, "this line of a card is not a property: it has no \":\".");
+                throw InputError(property.line,
+                                 ::text("Exchange", "this line of a card is not a property: it has no \":\"."));
             return true;
         }
         property.value = text.substr(*colon + 1);

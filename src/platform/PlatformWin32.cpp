@@ -98,7 +98,9 @@ std::optional<std::errc> portable(DWORD error)
 // The Windows error codes that have no errc meaning (windowsError gives the
 // others theirs), told in the system's own words: in UTF-8 and without the
 // full stop and line break the system ends them with, where the C library's
-// system category gives them in the system's code page.
+// system category gives them in the system's code page. A code the system has
+// no words for gets an empty message, for the messages to tell it by its
+// number in the user's language.
 class WindowsCategory final : public std::error_category
 {
 public:
@@ -116,7 +118,7 @@ public:
         // Callers put it inside a sentence of their own.
         while (!message.empty() && (iswspace(message.back()) || message.back() == L'.'))
             message.pop_back();
-        return message.empty() ? "Windows error " + std::to_string(code) : narrow(message);
+        return narrow(message);
     }
 };
 

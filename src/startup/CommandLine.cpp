@@ -35,11 +35,11 @@ int exchange(const QString &exportTo, const QString &importFrom, bool replace)
                 print(stdout, converted->message().render(translated));
         }
         if (!exportTo.isEmpty()) {
-            print(stdout, exportPhoneBook(book, exportTo.toStdU16String(), replace).message());
+            print(stdout, exportPhoneBook(book, exportTo.toStdU16String(), replace).message().render(translated));
             return 0;
         }
         const ImportReport report = importIntoPhoneBook(book, importFrom.toStdU16String());
-        print(stdout, report.message());
+        print(stdout, report.message().render(translated));
         return report.added == 0 ? 1 : report.skipped > 0 ? 3 : 0;
     } catch (const StoreError &error) {
         print(stderr, error.text().render(translated));

@@ -4,7 +4,7 @@
 #include "access_import/JetImport.h"
 #include "shared/Look.h"
 #include "shared/MsgBox.h"
-#include "store/StoreError.h"
+#include "store/PathText.h"
 
 #include <QCloseEvent>
 #include <QLabel>

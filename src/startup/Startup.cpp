@@ -119,9 +119,10 @@ int orlavinMain(int argc, char *argv[])
     // book before the main window first lists it.
     for (const std::filesystem::path &file : opened) {
         try {
-            MsgBox(nullptr, QString::fromStdString(importIntoPhoneBook(Recordset::FileName, file).message()));
+            MsgBox(nullptr,
+                   QString::fromStdString(importIntoPhoneBook(Recordset::FileName, file).message().render(translated)));
         } catch (const StoreError &error) {
-            MsgBox(nullptr, QString::fromStdString(error.what()));
+            MsgBox(nullptr, QString::fromStdString(error.text().render(translated)));
         }
     }
 

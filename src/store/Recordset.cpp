@@ -2,6 +2,7 @@
 #include "store/Recordset.h"
 
 #include "platform/Files.h"
+#include "store/PathText.h"
 #include "store/PhoneFile.h"
 
 #include <SQLiteCpp/Transaction.h>
@@ -76,7 +77,7 @@ void createPhoneBook(const std::filesystem::path &path)
     // cannot be.
     if (const std::error_code claimed = platform::createNewFile(draft))
         throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.")
-                         .arg(quoted(path)).arg(claimed.message()));
+                         .arg(quoted(path)).arg(systemReason(claimed)));
     std::error_code placed;
     try {
         SQLite::Database db(utf8(draft), SQLite::OPEN_READWRITE);
@@ -96,7 +97,7 @@ void createPhoneBook(const std::filesystem::path &path)
     std::filesystem::remove(draft, ignored);
     if (placed)
         throw StoreError(text("StoreError", "The phone book %1 could not be created: %2.")
-                         .arg(quoted(path)).arg(placed.message()));
+                         .arg(quoted(path)).arg(systemReason(placed)));
 }
 
 } // namespace
@@ -361,9 +362,9 @@ std::int64_t Recordset::appendAll(const std::function<bool(Contact &)> &next)
             for (std::size_t i = 0; i < contact.size(); ++i)
                 insert.bindNoCopy(static_cast<int>(i + 1), contact[i]);
             if (insert.exec() != 1)
-                throw StoreError("The phone book " + quoted(m_path)
-                                 + " refused the contacts: a rule stored in it, such as a trigger, ignored them."
-                                   " Nothing was changed.");
+                throw StoreError(text("StoreError", "The phone book %1 refused the contacts: a rule stored in it, "
+                                                    "such as a trigger, ignored them. Nothing was changed.")
+                                     .arg(quoted(m_path)));
             insert.reset();
             ++added;
         }

@@ -44,7 +44,7 @@ public:
     // The record at the current position is no longer the one the keyset
     // names there: another program removed or changed it since the keyset was
     // read. Nothing was changed. Whoever catches it rebuilds the name list
-    // before showing what() to the user.
+    // before showing its text() to the user.
     class ChangedElsewhere : public StoreError
     {
     public:

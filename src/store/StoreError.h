@@ -3,9 +3,9 @@
 
 #include "store/Text.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // A failure the user is told about; what() is the whole message in English,
 // text() the message to show in the user's language. The store throws it, and
@@ -15,8 +15,6 @@ class StoreError : public std::runtime_error
 {
 public:
     explicit StoreError(Text message) : std::runtime_error(message.english()), m_text(std::move(message)) { }
-    // A message that has no translation yet: shown in English in every language.
-    explicit StoreError(const std::string &english) : StoreError(Text::verbatim(english)) { }
 
     const Text &text() const { return m_text; }
 
@@ -24,16 +22,17 @@ private:
     Text m_text;
 };
 
-// A path as SQLite takes it and as the messages show it, in UTF-8; string()
-// would give the Windows code page, which cannot hold every name.
-std::string utf8(const std::filesystem::path &path);
-
-// A file as the messages name it: its absolute path in double quotes, with the
-// system's own separators.
-std::string quoted(const std::filesystem::path &path);
-
 // Ends every message about a file that was refused and not changed.
 inline Text leftAsItIs()
 {
     return text("StoreError", "It was left as it is.");
+}
+
+// The system's own words for error, or its number where it has none.
+inline Text systemReason(const std::error_code &error)
+{
+    const std::string words = error.message();
+    //: The system's reason for a failure, where it gives no words for it; %1 is its number.
+    return words.empty() ? text("StoreError", "system error %1").arg(std::to_string(error.value()))
+                         : Text::verbatim(words);
 }

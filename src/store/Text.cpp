@@ -42,7 +42,7 @@ std::string Text::render(const Translate &translate) const
         }
     }
     for (const Text &sentence : m_following)
-        out += ' ' + sentence.render(translate);
+        out += sentence.m_separator + sentence.render(translate);
     return out;
 }
 
@@ -57,4 +57,15 @@ Text &Text::operator+=(Text sentence)
 {
     m_following.push_back(std::move(sentence));
     return *this;
+}
+
+Text &Text::addLine(Text line)
+{
+    line.m_separator = '\n';
+    return *this += std::move(line);
+}
+
+Text counted(std::int64_t n, const Text &one, const Text &many)
+{
+    return n == 1 ? one : many.arg(std::to_string(n));
 }

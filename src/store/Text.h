@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     // Another sentence, to follow this one.
     Text &operator+=(Text sentence);
+    // Another line, below this text.
+    Text &addLine(Text line);
 
 private:
     friend Text text(const char *context, const char *source);
@@ -38,8 +41,13 @@ private:
     std::string m_source;
     std::vector<Text> m_arguments;
     std::vector<Text> m_following;
+    char m_separator = ' '; // between the text this follows and this one
 };
 
 // A text to translate. The translation tools read every call of it, so both
 // context and source are string literals.
 Text text(const char *context, const char *source);
+
+// A text with a count in it: the wording for one of a thing when n is 1, else
+// the one for n of them, with n as its %1.
+Text counted(std::int64_t n, const Text &one, const Text &many);

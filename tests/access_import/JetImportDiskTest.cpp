@@ -3,6 +3,7 @@
 // was, with nothing beside it. A tmpfs of the test's own stands for the disk.
 
 #include "access_import/JetImport.h"
+#include "store/StoreError.h"
 
 #include "FaultHelpers.h"
 #include "TestSupport.h"

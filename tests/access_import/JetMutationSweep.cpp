@@ -17,6 +17,7 @@
 // reports), to be measured against the reader's silence limit.
 
 #include "access_import/JetImport.h"
+#include "store/PathText.h"
 #include "store/StoreError.h"
 
 #include "TestSupport.h"

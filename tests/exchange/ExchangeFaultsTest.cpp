@@ -29,7 +29,7 @@ const std::vector<Row> Before = {{"Ann", "123", "first"}, {"Bob", "456", ""}};
 std::string importMessage(const fs::path &book, const fs::path &file)
 {
     try {
-        return importIntoPhoneBook(book, file).message();
+        return importIntoPhoneBook(book, file).message().english();
     } catch (const StoreError &error) {
         return error.what();
     }

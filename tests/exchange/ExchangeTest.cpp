@@ -276,7 +276,7 @@ TEST(Exchange, ImportAddsAllOrNone)
     const ImportReport report = importIntoPhoneBook("Phone.mdb", "more.csv");
     EXPECT_EQ(report.added, 2);
     EXPECT_EQ(report.skippedLines, std::vector<std::int64_t>{3});
-    EXPECT_NE(report.message().find("Skipped 1 contact without a name (beginning on line 3)."), std::string::npos)
-        << report.message();
+    const std::string summary = report.message().english();
+    EXPECT_NE(summary.find("Skipped 1 contact without a name (beginning on line 3)."), std::string::npos) << summary;
     EXPECT_EQ(readPhoneBook("Phone.mdb"), (std::vector<Row>{{"Ann", "1", ""}, {"Bob", "2", ""}, {"Cy", "4", ""}}));
 }

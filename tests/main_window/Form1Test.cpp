@@ -3,7 +3,7 @@
 #include "main_window/DetailsPane.h"
 #include "main_window/Form1.h"
 #include "shared/Module1.h"
-#include "store/StoreError.h"
+#include "store/PathText.h"
 
 #include "WindowHarness.h"
 

@@ -6,9 +6,8 @@
 # this version, and each screenshot it names is a picture of the project at
 # least as large as software centres ask (624 x 351).
 #
-# appstream-util's strict check finds two things it cannot have: <supports>,
-# which appstreamcli knows and which that older tool does not, and the
-# absence of translations, where the program has none to offer. It must find
+# appstream-util's strict check finds one thing it cannot have: <supports>,
+# which appstreamcli knows and which that older tool does not. It must find
 # nothing else, with <supports> taken out.
 set -euo pipefail
 build=$1 version=$2 source=$3
@@ -23,10 +22,8 @@ appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refu
 appstream-util validate --nonet "$metainfo" || fail "appstream-util refused the metainfo"
 mkdir "$work/strict"
 sed '/<supports>/,/<\/supports>/d' "$metainfo" >"$work/strict/${metainfo##*/}"
-appstream-util validate-strict --nonet "$work/strict/${metainfo##*/}" >"$work/strict.txt" 2>&1 || true
-if grep '^•' "$work/strict.txt" | grep -v '^• translations-required '; then
+appstream-util validate-strict --nonet "$work/strict/${metainfo##*/}" ||
     fail "appstream-util's strict check refused the metainfo"
-fi
 
 latest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 [ "$latest" = "$version" ] || fail "the latest release in the metainfo is $latest, the program $version"

@@ -251,7 +251,7 @@ TEST_F(WindowsPlatform, RenamesWaitForAFileHeldOpenBriefly)
     CloseHandle(held);
     ASSERT_TRUE(error);
     EXPECT_EQ(error.category().name(), std::string("windows"));
-    EXPECT_EQ(error.message().find("Windows error"), std::string::npos) << error.message();
+    ASSERT_FALSE(error.message().empty());
     EXPECT_NE(error.message().back(), '.') << error.message();
 }
 

@@ -10,12 +10,13 @@ source "$(dirname "$0")/../support/checks.sh"
 make_work
 
 # run STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the program in the
-# book folder; an empty pattern means nothing may be printed there.
+# book folder, in the language of $lang where set; an empty pattern means
+# nothing may be printed there.
 run() {
     local status=$1 out=$2 err=$3
     shift 3
     expect_run "orlavin $*" "$status" "$out" "$err" \
-        timeout 60 env -i -C "$work/book" PATH=/usr/bin:/bin HOME="$work" "$program" "$@"
+        timeout 60 env -i -C "$work/book" PATH=/usr/bin:/bin HOME="$work" ${lang:+"LANG=$lang"} "$program" "$@"
 }
 
 mkdir "$work/book"
@@ -42,6 +43,7 @@ echo keep >"$work/taken.vcf"
 run 1 '' 'taken\.vcf" already exists\. Give --force to replace it\. It was left as it is\.$' --export ../taken.vcf
 [ "$(cat "$work/taken.vcf")" = keep ] || fail "an export without --force wrote over a file"
 run 0 '^Wrote 2 contacts' '' --force --export ../taken.vcf
+lang=de_DE.UTF-8 run 0 '^2 Kontakte in ".*/taken\.vcf" geschrieben\.$' '' --force --export ../taken.vcf
 grep -q '^FN:Bob' "$work/taken.vcf" || fail "--force did not replace the file"
 cmp -s "$work/before.mdb" "$work/book/Phone.mdb" || fail "an export changed the book"
 

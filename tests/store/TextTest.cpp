@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/Text.h"
 
+#include "store/StoreError.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,6 +32,10 @@ TEST(TextTest, ArgumentsGoWhereTheWordingPutsThemAndSentencesFollowInOrder)
     EXPECT_EQ(told.english(), "The phone book \"C:\\Phone.mdb\" is read-only. Please try again.");
     EXPECT_EQ(told.render(inGerman),
               "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es erneut.");
+    // A line of its own follows a line break.
+    told.addLine(text("Test", "Please try again."));
+    EXPECT_EQ(told.render(inGerman), "Das Telefonbuch \"C:\\Phone.mdb\" ist schreibgeschützt. Bitte versuchen Sie es "
+                                     "erneut.\nBitte versuchen Sie es erneut.");
 
     // A translation may put the arguments in another order.
     const Text rename = text("Test", "Rename %2 to %1.").arg("new").arg("old");
@@ -45,4 +51,20 @@ TEST(TextTest, AnArgumentIsShownAsItIsWhateverItHolds)
     // Nor is a translated argument, nor a wording's own % without a number.
     const Text nested = text("Test", "%1 (100%)").arg(text("Test", "The phone book %1 is read-only.").arg("%1"));
     EXPECT_EQ(nested.render(inGerman), "Das Telefonbuch %1 ist schreibgeschützt. (100%)");
+}
+
+// A reason the system has no words for, as Windows has for some of its codes,
+// is told by its number, in words of the program's own.
+TEST(TextTest, ASystemReasonWithoutWordsIsToldByItsNumber)
+{
+    class Wordless final : public std::error_category
+    {
+    public:
+        const char *name() const noexcept override { return "wordless"; }
+        std::string message(int) const override { return {}; }
+    };
+    const Wordless wordless;
+    EXPECT_EQ(systemReason(std::error_code(1234, wordless)).english(), "system error 1234");
+    EXPECT_EQ(systemReason(std::make_error_code(std::errc::no_such_file_or_directory)).english(),
+              std::make_error_code(std::errc::no_such_file_or_directory).message());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "store/StoreError.h" // utf8(), for paths handed to SQLite
+#include "store/PathText.h" // utf8(), for paths handed to SQLite
 
 #include <QString>
 #include <QStringList>

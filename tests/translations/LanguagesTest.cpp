@@ -4,6 +4,7 @@
 #include "main_window/Form1.h"
 #include "shared/Translation.h"
 #include "startup/ConversionWindow.h"
+#include "store/PathText.h"
 #include "store/Recordset.h"
 
 #include <QAbstractButton>

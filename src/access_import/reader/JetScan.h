@@ -8,7 +8,7 @@
 // against the file before it is passed on, and anything that does not hold
 // is reported as damage, never passed on as a contact.
 
-#include "access_import/JetWire.h"
+#include "access_import/JetTable.h"
 #include "access_import/reader/Mdb.h"
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 
 #include "access_import/reader/JetScan.h"
 
+#include "access_import/JetWire.h"
 #include "platform/Environment.h"
 #include "platform/ReportOutput.h"
 

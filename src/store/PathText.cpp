@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/StoreError.h"
+#include "store/PathText.h"
 
 std::string utf8(const std::filesystem::path &path)
 {

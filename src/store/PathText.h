@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A path as SQLite takes it and as the messages show it, in UTF-8; string()
+// would give the Windows code page, which cannot hold every name.
+std::string utf8(const std::filesystem::path &path);
+
+// A file as the messages name it: its absolute path in double quotes, with the
+// system's own separators.
+std::string quoted(const std::filesystem::path &path);
