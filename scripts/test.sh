@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Orlavin with its tests and runs every test,
-# headless: the tests that need a real X server start their own.
+# headless: the tests that need a real X server start their own. Last, the
+# packaging stage checks the installed build and the packages.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -24,3 +25,5 @@ build asan
 ctest --preset asan -j "$(nproc)"
 
 "$repo/scripts/test-windows.sh"
+
+"$repo/scripts/test-packages.sh"

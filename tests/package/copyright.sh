@@ -6,7 +6,8 @@
 # own SPDX line names, and each paragraph's patterns match some file.
 set -euo pipefail
 source=$1
-command -v git >/dev/null || { echo "git is not installed: skipped"; exit 77; }
+source "$(dirname "$0")/../support/checks.sh"
+need_tools git
 cd "$source"
 
 # One line per Files paragraph: its patterns, a tab, its licence.
@@ -19,8 +20,6 @@ paragraphs=$(awk '
     /^License:/ { licence = $2 }
     END { flush() }' debian/copyright)
 mapfile -d '' files < <(git ls-files -z --cached --others --exclude-standard)
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 set -f # the patterns are matched against the names, never expanded
 while IFS=$'\t' read -r patterns licence; do

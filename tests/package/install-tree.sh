@@ -11,21 +11,16 @@
 # ACCESS_BOOK, an old Access phone book, with the reader installed beside it.
 set -euo pipefail
 build=$1 access_book=$2
+source "$(dirname "$0")/../support/checks.sh"
 
-for tool in desktop-file-validate appstreamcli file; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_tools desktop-file-validate appstreamcli file
+make_work
 prefix=$work/usr
 # As the README has it: stripped, as a package has its programs.
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 id=org.orlavin.Orlavin
 entry=$prefix/share/applications/$id.desktop
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
 # The tree check also validates the metainfo and finds its desktop entry.
@@ -54,15 +49,10 @@ ln -s "$launcher" "$work/links/$program"
 while IFS='|' read -r setting folder started; do
     pb="$folder/Phone.mdb"
     case="${setting:-XDG_DATA_HOME unset}${started:+, through a link}"
-    (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" $setting \
-        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "${started:-$launcher}") >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        [ -e "$pb" ] && break
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    # $setting is split into its assignment, or into nothing, on purpose.
+    # shellcheck disable=SC2086
+    run_until "$pb" env -i -C "$work/elsewhere" PATH=/usr/bin:/bin HOME="$home" $setting \
+        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "${started:-$launcher}"
     [ -e "$pb" ] || fail "with $case the phone book is not at $pb"
     [ "$(stat -c %a "$folder")" = 700 ] || fail "with $case $folder is not private to the user"
     [ -e "$work/elsewhere/Phone.mdb" ] && fail "with $case the phone book went to the starting folder"
@@ -80,18 +70,8 @@ CASES
 while IFS='|' read -r args status stdout stderr; do
     # $args is split into the arguments on purpose.
     # shellcheck disable=SC2086
-    (cd "$work/elsewhere" && exec env -i PATH=/usr/bin:/bin HOME="$home" timeout 10 "$launcher" $args) \
-        >"$work/out" 2>"$work/err" && got=0 || got=$?
-    [ "$got" = "$status" ] || fail "$program $args: exit status $got, not $status: $(cat "$work/err")"
-    for stream in out err; do
-        pattern=$stdout
-        [ $stream = err ] && pattern=$stderr
-        if [ -n "$pattern" ]; then
-            grep -qE -- "$pattern" "$work/$stream" || fail "$program $args: std$stream lacks /$pattern/: $(cat "$work/$stream")"
-        else
-            [ ! -s "$work/$stream" ] || fail "$program $args: printed on std$stream: $(cat "$work/$stream")"
-        fi
-    done
+    expect_run "$program $args" "$status" "$stdout" "$stderr" \
+        env -i -C "$work/elsewhere" PATH=/usr/bin:/bin HOME="$home" timeout 10 "$launcher" $args
     case $args in
     --help | --version) [ ! -e "$home/.local" ] || fail "$program $args made $home/.local" ;;
     esac
@@ -138,15 +118,8 @@ done
 if [ -f "$access_book" ]; then
     mkdir -p "$work/access"
     cp "$access_book" "$work/access/Phone.mdb"
-    (cd "$work/access" && exec env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/orlavin") >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 100); do
-        [ -e "$work/access/Phone (Access original).mdb" ] && break
-        sleep 0.1
-    done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    run_until "$work/access/Phone (Access original).mdb" env -i -C "$work/access" PATH=/usr/bin:/bin HOME="$home" \
+        QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" "$prefix/bin/orlavin"
     cmp -s "$access_book" "$work/access/Phone (Access original).mdb" \
         || fail "the installed program did not keep the Access original"
     [ "$(head -c 15 "$work/access/Phone.mdb")" = "SQLite format 3" ] \

@@ -6,17 +6,12 @@
 # program's name in them, and every option the program answers is described.
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/../support/checks.sh"
 
-for tool in man lexgrog mandoc; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_tools man lexgrog mandoc
+make_work
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 man1=$work/usr/share/man/man1
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 for program in orlavin orlavin-desktop; do
     page=$man1/$program.1.gz

@@ -11,17 +11,12 @@
 # nothing else, with <supports> taken out.
 set -euo pipefail
 build=$1 version=$2 source=$3
+source "$(dirname "$0")/../support/checks.sh"
 
-for tool in appstreamcli appstream-util file; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need_tools appstreamcli appstream-util file
+make_work
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 metainfo=$work/usr/share/metainfo/org.orlavin.Orlavin.metainfo.xml
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 
 appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli refused the metainfo"
 appstream-util validate --nonet "$metainfo" || fail "appstream-util refused the metainfo"

@@ -12,15 +12,10 @@
 set -euo pipefail
 source=$1 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/checks.sh"
 
-for tool in git lintian dpkg-shlibdeps dpkg-parsechangelog man fc-match; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+need_tools git lintian dpkg-shlibdeps dpkg-parsechangelog man fc-match
+make_work
 
 # Each copy is built in the release preset's own folder.
 for copy in one/orlavin two/deeper/orlavin; do

@@ -3,15 +3,14 @@
 # Debian 12 root (scripts/fresh-root.sh). Meant to be sourced, with the tools
 # the test needs besides debootstrap as arguments: skips (77) without root or
 # one of them; makes the folders $work, for the test's own files, and $root,
-# for the root, both removed again on exit; and defines fail, which marks the
-# test as failed ($failed), and in_root.
+# for the root, both removed again on exit; and defines in_root, besides the
+# steps of tests/support/checks.sh.
 if [ "$(id -u)" -ne 0 ]; then
     echo "needs root, to make a root with debootstrap and chroot into it: skipped"
     exit 77
 fi
-for tool in debootstrap "$@"; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+need_tools debootstrap "$@"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/fresh-root.sh"
 
 work=$(mktemp -d)
@@ -24,8 +23,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
 # in_root [--user NAME] CMD ARGS...: runs CMD in the root, as root or as the
 # user NAME, with a plain environment; its output goes to $work/log, which is
 # shown when it fails, with its status.

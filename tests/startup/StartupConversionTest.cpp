@@ -68,12 +68,6 @@ void watch()
     poll->start(5);
 }
 
-int runProgram(std::vector<std::string> arguments = {})
-{
-    seen.clear();
-    return runOrlavin(std::move(arguments));
-}
-
 // A folder of the scratch folder, made the current one while this lives.
 class Folder
 {
@@ -112,7 +106,7 @@ TEST(StartupConversion, AnOldAccessBookIsConvertedBehindAWindowThatSaysSoAndThen
     const std::string original = fileBytes(jetFixtures() / "phone-jet4-2000.mdb");
     std::ofstream(folder.file("Phone.mdb"), std::ios::binary) << original;
 
-    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(runOrlavin(seen), 0);
 
     const fs::path kept = folder.file("Phone (Access original).mdb");
     ASSERT_EQ(seen.size(), 5) << seen.join(QLatin1Char('\n')).toStdString();
@@ -138,7 +132,7 @@ TEST(StartupConversion, ADamagedAccessBookIsRefusedAndEndsTheProgram)
     const std::string damaged = fileBytes(jetFixtures() / "phone-jet4-2003.mdb").substr(0, 97772);
     std::ofstream(folder.file("Phone.mdb"), std::ios::binary) << damaged;
 
-    EXPECT_EQ(runProgram(), 1);
+    EXPECT_EQ(runOrlavin(seen), 1);
 
     ASSERT_EQ(seen.size(), 2) << seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seen[0], QStringLiteral("ConversionWindow"));
@@ -158,7 +152,7 @@ TEST(StartupConversion, FilesOpenedWithTheProgramAreImportedAndToldBeforeTheList
     std::ofstream(folder.file("Bob.vcf"), std::ios::binary) << "BEGIN:VCARD\r\nFN:Bob\r\nTEL:2\r\nEND:VCARD\r\n";
     std::ofstream(folder.file("cut.vcf"), std::ios::binary) << "BEGIN:VCARD\r\nFN:Cy\r\n";
 
-    EXPECT_EQ(runProgram({"Bob.vcf", "cut.vcf"}), 0);
+    EXPECT_EQ(runOrlavin(seen, {"Bob.vcf", "cut.vcf"}), 0);
 
     ASSERT_EQ(seen.size(), 5) << seen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(seen[0], QStringLiteral("Added 1 contact from \"%1\" to the phone book \"%2\".")

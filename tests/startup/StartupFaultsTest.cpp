@@ -28,12 +28,6 @@ void answerWithOk()
     answerMessageBoxes([](const QMessageBox &box) { shownMessages << box.windowTitle() + ": " + box.text(); });
 }
 
-int runProgram()
-{
-    shownMessages.clear();
-    return runOrlavin();
-}
-
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(answerWithOk)
@@ -63,7 +57,7 @@ TEST(StartupFaults, ABookThatCannotBeUsedIsToldAndEndsTheProgram)
         badFile.make(file);
         const std::string bytes = fs::is_directory(file) ? std::string() : fileBytes(file);
 
-        EXPECT_EQ(runProgram(), 1);
+        EXPECT_EQ(runOrlavin(shownMessages), 1);
 
         // Named as the system writes the path (with backslashes on Windows).
         const QString path = QString::fromStdU16String(fs::path(file).make_preferred().u16string());
@@ -83,7 +77,7 @@ TEST(StartupFaults, AStartInAFolderRemovedMeanwhileSaysSo)
     fs::current_path(dir.file("gone"));
     fs::remove(dir.file("gone"));
 
-    EXPECT_EQ(runProgram(), 1);
+    EXPECT_EQ(runOrlavin(shownMessages), 1);
 
     fs::current_path(dir.path());
     EXPECT_EQ(shownMessages, QStringList("Orlavin: The phone book \"Phone.mdb\" cannot be opened or created: the "

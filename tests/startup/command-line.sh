@@ -12,11 +12,8 @@
 # German, French and English.
 set -euo pipefail
 program=$1 version=$2 access_book=$3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../support/checks.sh"
+make_work
 
 cases=$(cat <<CASES
 --version|0|^Orlavin ${version//./\\.}\$|
@@ -46,24 +43,11 @@ for folder in $folders; do
         mkdir "$work/book" "$work/home"
         [ "$folder" = empty ] || cp "$access_book" "$work/book/Phone.mdb"
         before=$(cd "$work" && find book home -printf '%p %s %T@\n' | sort)
-        set +e
         # A program that went on to open its window would wait there for ever.
         # $args is split into the arguments on purpose.
         # shellcheck disable=SC2086
-        (cd "$work/book" && exec timeout 30 env -i PATH=/usr/bin:/bin HOME="$work/home" "$program" $args) \
-            >"$work/out" 2>"$work/err"
-        got=$?
-        set -e
-        [ "$got" = "$status" ] || fail "$what: exit status $got, not $status"
-        for stream in out err; do
-            pattern=$stdout
-            [ $stream = err ] && pattern=$stderr
-            if [ -n "$pattern" ]; then
-                grep -qE -- "$pattern" "$work/$stream" || fail "$what: std$stream lacks /$pattern/: $(cat "$work/$stream")"
-            else
-                [ ! -s "$work/$stream" ] || fail "$what: printed on std$stream: $(cat "$work/$stream")"
-            fi
-        done
+        expect_run "$what" "$status" "$stdout" "$stderr" \
+            timeout 30 env -i -C "$work/book" PATH=/usr/bin:/bin HOME="$work/home" "$program" $args
         after=$(cd "$work" && find book home -printf '%p %s %T@\n' | sort)
         [ "$before" = "$after" ] || fail "$what: changed the folders: $before -> $after"
         [ "$folder" = empty ] || cmp -s "$access_book" "$work/book/Phone.mdb" || fail "$what: changed the Access book"

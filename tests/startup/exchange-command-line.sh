@@ -6,11 +6,8 @@
 # one of them fails.
 set -euo pipefail
 program=$1 launcher=$2 access_book=$3
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "FAIL: $*"; failed=1; }
+source "$(dirname "$0")/../support/checks.sh"
+make_work
 
 # run STATUS STDOUT-PATTERN STDERR-PATTERN ARGS...: runs the program in the
 # book folder, in the language of $lang where set; an empty pattern means
@@ -18,22 +15,8 @@ fail() { echo "FAIL: $*"; failed=1; }
 run() {
     local status=$1 out=$2 err=$3
     shift 3
-    set +e
-    (cd "$work/book" && exec timeout 60 env -i PATH=/usr/bin:/bin HOME="$work" ${lang:+"LANG=$lang"} "$program" "$@") \
-        >"$work/out" 2>"$work/err"
-    local got=$?
-    set -e
-    local what="orlavin $*"
-    [ "$got" = "$status" ] || fail "$what: exit status $got, not $status ($(cat "$work/err"))"
-    for stream in out err; do
-        local pattern=$out
-        [ $stream = err ] && pattern=$err
-        if [ -n "$pattern" ]; then
-            grep -qE -- "$pattern" "$work/$stream" || fail "$what: std$stream lacks /$pattern/: $(cat "$work/$stream")"
-        else
-            [ ! -s "$work/$stream" ] || fail "$what: printed on std$stream: $(cat "$work/$stream")"
-        fi
-    done
+    expect_run "orlavin $*" "$status" "$out" "$err" \
+        timeout 60 env -i -C "$work/book" PATH=/usr/bin:/bin HOME="$work" ${lang:+"LANG=$lang"} "$program" "$@"
 }
 
 mkdir "$work/book"

@@ -8,14 +8,13 @@
 #include <vector>
 
 // The phone book driver (PhoneBookDriver.cpp) running as a child process: a
-// further instance of the program working on a file.
+// further instance of the program working on a file. Not copied, as its
+// QProcess is not.
 class DriverProcess
 {
 public:
     explicit DriverProcess(const std::filesystem::path &phoneBook);
     ~DriverProcess();
-    DriverProcess(const DriverProcess &) = delete;
-    DriverProcess &operator=(const DriverProcess &) = delete;
 
     void send(const std::string &commands);
     // The next answer; "(no answer)" when none came within 20 s (a wait for a

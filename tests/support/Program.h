@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -23,9 +24,11 @@ inline void answerMessageBoxes(const std::function<void(const QMessageBox &)> &n
 }
 
 // Runs the program as a user starts it, in the current folder: with no
-// arguments, or with those given.
-inline int runOrlavin(std::vector<std::string> arguments = {})
+// arguments, or with those given. The list the test notes what the program
+// shows in starts empty.
+inline int runOrlavin(QStringList &noted, std::vector<std::string> arguments = {})
 {
+    noted.clear();
     arguments.insert(arguments.begin(), "orlavin");
     std::vector<char *> argv;
     for (std::string &argument : arguments)

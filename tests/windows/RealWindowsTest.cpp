@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/Form1.h"
 
+#include "OtherProgram.h"
 #include "WindowHarness.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -78,15 +76,13 @@ void RealWindowsTest::comingBackFromAnotherProgramDoesNotRebuild()
 {
     // Another program takes the focus; when its window closes, the system
     // hands the focus back to the main window.
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {"--other-program"});
-    QVERIFY(other.waitForReadyRead(20000));
+    OtherProgram other;
+    QVERIFY(other.start());
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::focusWindow(), 10000);
 
     SQLite::Database(utf8(dir->file("Phone.mdb")), SQLite::OPEN_READWRITE)
         .exec("INSERT INTO TelInfo VALUES ('Late', '', '')");
-    other.closeWriteChannel();
-    QVERIFY(other.waitForFinished(10000));
+    QVERIFY(other.close());
     QVERIFY(waitForFocus(form.get()));
     QTest::qWait(200);
     QCOMPARE(entries(), 2);
@@ -94,24 +90,7 @@ void RealWindowsTest::comingBackFromAnotherProgramDoesNotRebuild()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (app.arguments().contains(QLatin1String("--other-program"))) {
-        // Stands in for another application: a window of its own that takes
-        // the focus and closes when its input ends.
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Another program"));
-        window.resize(200, 100);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return 1;
-        std::puts("active");
-        std::fflush(stdout);
-        std::getchar();
-        return 0;
-    }
-    RealWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testsOrOtherProgram<RealWindowsTest>(argc, argv);
 }
 
 #include "RealWindowsTest.moc"

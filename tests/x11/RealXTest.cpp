@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/Form1.h"
 
+#include "OtherProgram.h"
 #include "WindowHarness.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,11 +87,9 @@ void RealXTest::theWindowManagerReturningFromTheDialogRebuildsTheList()
 
 void RealXTest::comingBackFromAnotherProgramDoesNotRebuild()
 {
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {"--other-program"});
-    QVERIFY(other.waitForReadyRead(10000));
-    const QString otherWindow = QString::fromLatin1(other.readLine().trimmed());
-    QCOMPARE(QProcess::execute("xdotool", {"windowactivate", "--sync", otherWindow}), 0);
+    OtherProgram other;
+    QVERIFY(other.start());
+    QCOMPARE(QProcess::execute("xdotool", {"windowactivate", "--sync", other.windowId()}), 0);
     QTRY_VERIFY(!QGuiApplication::focusWindow());
 
     addContact();
@@ -99,8 +97,6 @@ void RealXTest::comingBackFromAnotherProgramDoesNotRebuild()
     QVERIFY(waitForFocus(h->form()));
     QTest::qWait(200);
     QCOMPARE(entries(), 2);
-    other.kill();
-    other.waitForFinished();
 }
 
 void RealXTest::openingAndClosingTheFileMenuKeepsTheChosenContact()
@@ -122,21 +118,7 @@ void RealXTest::openingAndClosingTheFileMenuKeepsTheChosenContact()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    if (app.arguments().contains(QLatin1String("--other-program"))) {
-        // Stands in for another application: a window that prints its id.
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Another program"));
-        window.resize(200, 100);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return 1;
-        printf("%llu\n", static_cast<unsigned long long>(window.winId()));
-        fflush(stdout);
-        return QApplication::exec();
-    }
-    RealXTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testsOrOtherProgram<RealXTest>(argc, argv);
 }
 
 #include "RealXTest.moc"
